@@ -1,0 +1,356 @@
+#include "data/io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace litdex::io {
+namespace {
+
+int pendingError = 0;
+
+struct Fault {
+  Op op;
+  int countdown;     // for counted faults; 0 for path faults
+  std::string path;  // empty for counted faults
+  int error;
+};
+std::vector<Fault> faults;
+
+// Returns the injected error for this operation, or 0.
+int InjectedError(Op op, const std::string& path) {
+  for (auto it = faults.begin(); it != faults.end(); ++it) {
+    if (it->op == op && !it->path.empty() && it->path == path) {
+      const int error = it->error;
+      faults.erase(it);
+      return error;
+    }
+  }
+  for (auto it = faults.begin(); it != faults.end(); ++it) {
+    if (it->op == op && it->path.empty() && --it->countdown == 0) {
+      const int error = it->error;
+      faults.erase(it);
+      return error;
+    }
+  }
+  return 0;
+}
+
+// Sets the pending error from an injected fault; true when the operation must fail.
+bool Injected(Op op, const std::string& path) {
+  if (faults.empty()) return false;
+  const int error = InjectedError(op, path);
+  if (error == 0) return false;
+  pendingError = error;
+  return true;
+}
+
+bool Succeed() {
+  pendingError = 0;
+  return true;
+}
+
+bool FailWith(int error) {
+  pendingError = error;
+  return false;
+}
+
+bool FailFromErrno() { return FailWith(ErrorFromErrno(errno)); }
+
+}  // namespace
+
+int ErrorFromErrno(int errnoValue) {
+  switch (errnoValue) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+      return kAccessDenied;
+    case EBADF:
+      return kInvalidHandle;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return kDiskWrite;
+    case EIO:
+    default:
+      return kDiskRead;
+  }
+}
+
+int PendingError() { return pendingError; }
+
+int TakeError() { return std::exchange(pendingError, 0); }
+
+void SetError(int error) { pendingError = error; }
+
+void InjectFault(Op op, int nth, int error) { faults.push_back({op, nth, {}, error}); }
+
+void InjectPathFault(const std::string& path, Op op, int error) {
+  faults.push_back({op, 0, path, error});
+}
+
+void ClearFaults() { faults.clear(); }
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool File::Fails(Op op) { return Injected(op, path_); }
+
+bool File::Open(const std::string& path, Mode mode) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  path_ = path;
+  if (Fails(mode == Mode::kCreate ? Op::kCreate : Op::kOpen)) return false;
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case Mode::kReadWrite:
+      flags |= O_RDWR;
+      break;
+    case Mode::kCreate:
+      flags |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case Mode::kReadOnly:
+      flags |= O_RDONLY;
+      break;
+    case Mode::kAppend:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      break;
+  }
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return FailFromErrno();
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return FailWith(kAccessDenied);
+  }
+  fd_ = fd;
+  return Succeed();
+}
+
+bool File::Seek(int64_t offset) {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (Fails(Op::kSeek)) return false;
+  if (::lseek(fd_, offset, SEEK_SET) < 0) return FailFromErrno();
+  return Succeed();
+}
+
+bool File::ReadSome(void* buffer, size_t size, size_t& got) {
+  got = 0;
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (Fails(Op::kRead)) return false;
+  auto* bytes = static_cast<char*>(buffer);
+  while (got < size) {
+    const ssize_t n = ::read(fd_, bytes + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FailFromErrno();
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return Succeed();
+}
+
+bool File::Read(void* buffer, size_t size) {
+  size_t got = 0;
+  if (!ReadSome(buffer, size, got)) return false;
+  if (got < size) return FailWith(kDiskRead);
+  return true;
+}
+
+bool File::Write(const void* buffer, size_t size) {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (Fails(Op::kWrite)) return false;
+  const auto* bytes = static_cast<const char*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd_, bytes + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FailFromErrno();
+    }
+    if (n == 0) return FailWith(kDiskWrite);
+    done += static_cast<size_t>(n);
+  }
+  return Succeed();
+}
+
+bool File::Sync() {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (Fails(Op::kSync)) return false;
+  if (::fsync(fd_) != 0) return FailFromErrno();
+  return Succeed();
+}
+
+int64_t File::Size() {
+  if (fd_ < 0) {
+    FailWith(kFileNotOpen);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    FailFromErrno();
+    return -1;
+  }
+  Succeed();
+  return st.st_size;
+}
+
+bool File::Close() {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  const int fd = std::exchange(fd_, -1);
+  // The descriptor is released even when an injected fault reports the close as failed.
+  const bool injected = Fails(Op::kClose);
+  const int rc = ::close(fd);
+  if (injected) return false;
+  if (rc != 0) return FailFromErrno();
+  return Succeed();
+}
+
+bool TextReader::Open(const std::string& path) {
+  buffer_.clear();
+  start_ = 0;
+  eof_ = false;
+  pendingCr_ = false;
+  return file_.Open(path, File::Mode::kReadOnly);
+}
+
+bool TextReader::Fill() {
+  if (eof_) return false;
+  buffer_.erase(0, start_);
+  start_ = 0;
+  const size_t old = buffer_.size();
+  constexpr size_t kChunk = 64 * 1024;
+  buffer_.resize(old + kChunk);
+  size_t got = 0;
+  const bool ok = file_.ReadSome(buffer_.data() + old, kChunk, got);
+  buffer_.resize(old + got);
+  if (!ok || got == 0) eof_ = true;
+  return ok && got > 0;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+  for (;;) {
+    if (pendingCr_ && start_ < buffer_.size()) {
+      if (buffer_[start_] == '\n') ++start_;
+      pendingCr_ = false;
+    }
+    const size_t end = buffer_.find_first_of("\r\n", start_);
+    if (end != std::string::npos) {
+      line.assign(buffer_, start_, end - start_);
+      start_ = end + 1;
+      if (buffer_[end] == '\r') pendingCr_ = true;
+      return true;
+    }
+    if (!Fill()) {
+      if (PendingError() != 0 || start_ >= buffer_.size()) return false;
+      line.assign(buffer_, start_, std::string::npos);
+      start_ = buffer_.size();
+      return true;
+    }
+  }
+}
+
+bool Erase(const std::string& path) {
+  if (Injected(Op::kErase, path)) return false;
+  if (::unlink(path.c_str()) != 0) return FailFromErrno();
+  return Succeed();
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  if (Injected(Op::kRename, from) || Injected(Op::kRename, to)) return false;
+  if (::rename(from.c_str(), to.c_str()) != 0) return FailFromErrno();
+  return Succeed();
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int64_t FileSize(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+bool MakeDirectories(const std::string& path) {
+  if (IsDirectory(path)) return true;
+  for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && !IsDirectory(part) && ::mkdir(part.c_str(), 0777) != 0 &&
+        errno != EEXIST) {
+      return FailFromErrno();
+    }
+    if (slash == std::string::npos) break;
+  }
+  return Succeed();
+}
+
+bool SyncDirectory(const std::string& directory) {
+  if (Injected(Op::kSync, directory)) return false;
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return FailFromErrno();
+  const int rc = ::fsync(fd);
+  ::close(fd);
+  // Some file systems cannot sync a directory; the rename has happened all the same.
+  if (rc != 0 && errno != EINVAL && errno != EROFS) return FailFromErrno();
+  return Succeed();
+}
+
+bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+  entries.clear();
+  if (Injected(Op::kList, directory)) return false;
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return FailFromErrno();
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    std::string full = directory;
+    if (!full.empty() && full.back() != '/') full += '/';
+    entries.push_back({name, IsDirectory(full + name)});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return Succeed();
+}
+
+}  // namespace litdex::io

@@ -1,0 +1,115 @@
+#pragma once
+// The file layer: every file operation of the program goes through here, so that every failure
+// has an error number (read and cleared by CheckIO) and can be provoked in a test.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace litdex::io {
+
+// Error numbers of the old run-time library, which the message texts are written around.
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kInvalidHandle = 6;
+inline constexpr int kDiskRead = 100;
+inline constexpr int kDiskWrite = 101;
+inline constexpr int kFileNotOpen = 103;
+
+// The error number for an errno value (one table for the whole program).
+int ErrorFromErrno(int errnoValue);
+
+// The pending error of the last file operation: every operation sets it (0 on success).
+int PendingError();
+// Returns the pending error and clears it.
+int TakeError();
+void SetError(int error);
+
+enum class Op { kOpen, kCreate, kSeek, kRead, kWrite, kSync, kClose, kErase, kRename, kList };
+
+// Fault injection: the nth operation of a kind from now on (1 = the next one) fails with
+// `error`; or the next operation of a kind on a path. Faults are used up when they fire.
+void InjectFault(Op op, int nth, int error);
+void InjectPathFault(const std::string& path, Op op, int error);
+void ClearFaults();
+
+class File {
+ public:
+  enum class Mode {
+    kReadWrite,  // an existing file, for reading and writing
+    kCreate,     // a new or emptied file, for reading and writing
+    kReadOnly,   // an existing file, for reading
+    kAppend,     // an existing file or a new one, writes at the end
+  };
+
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();  // closes without a check: callers close explicitly where the result matters
+
+  bool Open(const std::string& path, Mode mode);
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+  bool Seek(int64_t offset);
+  // Reads exactly `size` bytes; fewer (the end of the file) fails with error 100.
+  bool Read(void* buffer, size_t size);
+  // Reads what is there, up to `size` bytes, into `got`.
+  bool ReadSome(void* buffer, size_t size, size_t& got);
+  bool Write(const void* buffer, size_t size);
+  bool Sync();
+  // The size in bytes, or -1 with the pending error set.
+  int64_t Size();
+  bool Close();
+
+ private:
+  bool Fails(Op op);
+
+  int fd_ = -1;
+  std::string path_;
+};
+
+// A text file read line by line; lines end in CR LF, LF or CR, and the last may have no end.
+class TextReader {
+ public:
+  bool Open(const std::string& path);
+  // Gets the next line without its end; false at the end of the file or on a read error (the
+  // pending error tells which).
+  bool ReadLine(std::string& line);
+  bool Close() { return file_.Close(); }
+
+ private:
+  bool Fill();
+
+  File file_;
+  std::string buffer_;
+  size_t start_ = 0;
+  bool eof_ = false;
+  bool pendingCr_ = false;
+};
+
+bool Erase(const std::string& path);
+// Replaces `to` atomically when it exists.
+bool Rename(const std::string& from, const std::string& to);
+// True when the path names an existing file or directory. Sets no error.
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// The size of a file as a directory listing reports it, or -1 when it cannot be had.
+int64_t FileSize(const std::string& path);
+// Makes a directory and its parents; true when it exists afterwards.
+bool MakeDirectories(const std::string& path);
+// Syncs a directory, so that a rename inside it survives a crash.
+bool SyncDirectory(const std::string& directory);
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+// The entries of a directory (without "." and ".."), sorted by name.
+bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries);
+
+}  // namespace litdex::io

@@ -1,0 +1,120 @@
+#include <map>
+
+#include "data/messages.h"
+
+namespace litdex {
+namespace {
+
+const std::map<int, const char*>& Table() {
+  static const std::map<int, const char*> table = {
+      {4, "No file is opened yet !"},
+      {5, "No file opened"},
+      {12, "Are you sure you want to abort this operation?"},
+      {18, "Search result stored in ASCII-file "},
+      {19, "File does already exists ! Do you want to overwrite it?"},
+      {20, "Please give name for output text file:"},
+      {21, "Filename duplication"},
+      {22, "Result"},
+      {23, "Warning"},
+      {25, "No matches found"},
+      {29, "Keyword list is saved. Of "},
+      {30, " keywords total used in the datafile, "},
+      {31, " unique keywords are stored. This is an efficiency rate of "},
+      {32, "Problem creating settings file\nI/O Error # "},
+      {33, "Error"},
+      {34, "Problem creating keyword file\nI/O Error # "},
+      {35, "Problem closing keyword file\nError # "},
+      {41, "Problem handling datafile\nI/O Error # "},
+      {42, "Problem accessing datafile\nI/O Error # "},
+      {47, "Problem handling temporary datafile\nI/O Error # "},
+      {50, "Problem closing ASCII file\nI/O Error # "},
+      {53, "Problem handling settings file\nI/O Error # "},
+      {54, "Problem closing settings file\nI/O Error # "},
+      {55, "Problem creating datafile\nI/O Error # "},
+      {57, "Are you sure you want to delete the "},
+      {58, "Request for keyword list filename"},
+      {59,
+       "You have some keywords stored in memory, but no filename is given yet. If you want to "
+       "save these data in a list, please specify a name:"},
+      {60, " selected records?"},
+      {64, "Not enough memory to show all data in listbox"},
+      {65, "Problem accessing import Litdex datafile\nl I/O Error # "},
+      {66, "Problem closing merge datafile\nl I/0 Error # "},
+      {67, "Manage keyword list"},
+      {68, "Please give keyword to add:"},
+      {69, "Please edit keyword:"},
+      {70, "Are you sure you want to delete keyword: "},
+      {71, "Problem reading mergefile\nl I/O Error # "},
+      {72, "Problem reading datafile\nl I/O Error # "},
+      {73, "Problem reading selections file\nl I/O Error # "},
+      {74, "Problem writing to datafile \nl I/O Error # "},
+      {75, "Problems creating selections file\nl I/O Error # "},
+      {76, "Problem writing to selections file\nl I/O Error # "},
+      {77, "Unable to create export datafile\nl I/O Error # "},
+      {78, "Problem writing to export datafile\nl I/O Error # "},
+      {79, "Problem writing to properties file\nl I/O Error # "},
+      {80, "Problem opening ASCII-formatted file for merging"},
+      {81, "Problem writing to index-file"},
+      // Texts of our own for failures the older program never reported.
+      {90, "Problem writing search history file\nI/O Error # "},
+      {91, "Not all records of this datafile could be loaded: the record list holds at most "
+           "16380 records. The records after them stay in the file and are kept when it is "
+           "saved."},
+      {160, "Error"},
+      {162, "No printer selected"},
+      {163, "Printer initialization failed"},
+  };
+  return table;
+}
+
+const std::map<int, const char*>& Explanations() {
+  static const std::map<int, const char*> table = {
+      {1, "Invalid function number."},
+      {2, "The file to use caused a problem for handling. Possible causes:\r1. Not a LXF format "
+          "file\r2. File was not found. User conflict?\r3. File is damaged"},
+      {3, "Path not found."},
+      {4, "You have too many open files. Please change the 'files=' setting in you config.sys "
+          "file."},
+      {5, "Access to a file was denied. Check the file to see if it is not read-only."},
+      {6, "Invalid file handle. BIG PROBLEM, the file variable is somehow trashed !"},
+      {12, "Invalid file access code."},
+      {15, "Invalid drive number."},
+      {16, "Cannot remove current directory."},
+      {17, "Cannot rename across drives."},
+      {100, "There was a disk read error. Run chkdsk or a similar program to avoid file problems"},
+      {101, "There was a problem writing to a file. Check for available disk space"},
+      {102, "File not assigned."},
+      {103, "File not open."},
+      {104, "File not open for input."},
+      {105, "File not open for output."},
+      {106, "Invalid numeric format."},
+      {200, "Division by zero."},
+      {201, "Range check error."},
+      {202, "Stack overflow error."},
+      {203, "Heap overflow error."},
+      {204, "Invalid pointer operation."},
+      {205, "Floating point overflow."},
+      {206, "Floating point underflow."},
+      {207, "Invalid floating point operation"},
+      {210, "Object not initialized."},
+      {211, "Call to abstract method."},
+      {212, "Stream registration error."},
+      {213, "Collection index out of range."},
+      {214, "Collection overflow error."},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string MessageText(int id) {
+  const auto it = Table().find(id);
+  return it == Table().end() ? std::string() : std::string(it->second);
+}
+
+const char* ExplanationText(int error) {
+  const auto it = Explanations().find(error);
+  return it == Explanations().end() ? nullptr : it->second;
+}
+
+}  // namespace litdex

@@ -1,0 +1,57 @@
+#include "data/messages.h"
+
+#include <utility>
+
+#include "data/io.h"
+
+namespace litdex {
+namespace {
+
+MessageBoxRoutine& BoxRoutine() {
+  static MessageBoxRoutine routine;
+  return routine;
+}
+
+BeepRoutine& TheBeepRoutine() {
+  static BeepRoutine routine;
+  return routine;
+}
+
+}  // namespace
+
+void SetMessageBoxRoutine(MessageBoxRoutine routine) { BoxRoutine() = std::move(routine); }
+void SetBeepRoutine(BeepRoutine routine) { TheBeepRoutine() = std::move(routine); }
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+  if (!BoxRoutine()) return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
+  return BoxRoutine()(text, caption, style);
+}
+
+void Beep(unsigned type) {
+  if (TheBeepRoutine()) TheBeepRoutine()(type);
+}
+
+bool CheckIO(int messageId, int siteCode) {
+  const int error = io::TakeError();
+  if (error == 0) return false;
+  Beep(0);
+  std::string text = MessageText(messageId) + std::to_string(error) + "\rCode: " +
+                     std::to_string(siteCode);
+  if (text.size() > 255) text.resize(255);
+  MessageBox(text, MessageText(33), kMbOk | kMbIconStop | kMbSystemModal);
+  if (const char* explanation = ExplanationText(error)) {
+    MessageBox(explanation, "Explanation", kMbOk | kMbTaskModal);
+  }
+  return true;
+}
+
+void ShowMessage(int textId, int captionId) {
+  Beep(0);
+  std::string text = MessageText(textId);
+  std::string caption = MessageText(captionId);
+  if (text.size() > 100) text.resize(100);
+  if (caption.size() > 100) caption.resize(100);
+  MessageBox(text, caption, kMbOk | kMbIconExclamation | kMbTaskModal);
+}
+
+}  // namespace litdex

@@ -1,0 +1,48 @@
+#pragma once
+// Message table, the I/O check and simple notices. Every message box and beep of the program
+// goes through the two replaceable routines here, so tests and the scenario runner can see them.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace litdex {
+
+// Message box style bits and answers, with the values the program has always passed and read.
+inline constexpr unsigned kMbOk = 0x0000;
+inline constexpr unsigned kMbYesNo = 0x0004;
+inline constexpr unsigned kMbIconStop = 0x0010;
+inline constexpr unsigned kMbIconQuestion = 0x0020;
+inline constexpr unsigned kMbIconExclamation = 0x0030;
+inline constexpr unsigned kMbIconInformation = 0x0040;
+inline constexpr unsigned kMbSystemModal = 0x1000;
+inline constexpr unsigned kMbTaskModal = 0x2000;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// Shows a message box (texts in Windows-1252) and returns the button that closed it.
+using MessageBoxRoutine =
+    std::function<int(const std::string& text, const std::string& caption, unsigned style)>;
+// Sounds a beep of the given type (0: the default beep).
+using BeepRoutine = std::function<void(unsigned type)>;
+
+void SetMessageBoxRoutine(MessageBoxRoutine routine);
+void SetBeepRoutine(BeepRoutine routine);
+int MessageBox(const std::string& text, const std::string& caption, unsigned style);
+void Beep(unsigned type = 0);
+
+// The message table's text for an id; empty when the table has no such id.
+std::string MessageText(int id);
+// The explanation of an I/O error number, or nullptr when it has none.
+const char* ExplanationText(int error);
+
+// Reads and clears the pending I/O error. On an error: beeps, shows the message with the error
+// number and the site code, then the explanation when there is one, and returns true.
+bool CheckIO(int messageId, int siteCode);
+
+// Beeps and shows a text and caption from the message table with an OK button.
+void ShowMessage(int textId, int captionId);
+
+}  // namespace litdex

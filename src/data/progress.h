@@ -1,0 +1,32 @@
+#pragma once
+// What a long core loop sees of the dialog that shows its progress.
+
+#include <string>
+
+namespace litdex {
+
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  virtual void SetGauge(int value, int gauge = 1) = 0;
+  virtual void StepGauge(int amount, int gauge = 1) = 0;
+  virtual void StepGaugeBack(int amount, int gauge = 1) = 0;
+  // Line 0 is the dialog caption, line n the status text control 100 + n.
+  virtual void SetStatusText(const std::string& text, int line) = 0;
+  // Lets waiting window messages through (called between records when time-slicing is on).
+  virtual void Pump() = 0;
+  virtual bool Cancelled() const = 0;
+};
+
+// For work that shows no progress (the command-line companion, tests).
+class NoProgress : public Progress {
+ public:
+  void SetGauge(int, int) override {}
+  void StepGauge(int, int) override {}
+  void StepGaugeBack(int, int) override {}
+  void SetStatusText(const std::string&, int) override {}
+  void Pump() override {}
+  bool Cancelled() const override { return false; }
+};
+
+}  // namespace litdex
