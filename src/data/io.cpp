@@ -22,10 +22,10 @@ struct Fault {
 };
 std::vector<Fault> faults;
 
-// Returns the injected error for this operation, or 0.
-int InjectedError(Op op, const std::string& path) {
+// Returns the injected error for this operation (on one path, or two for a rename), or 0.
+int InjectedError(Op op, const std::string& path, const std::string& otherPath) {
   for (auto it = faults.begin(); it != faults.end(); ++it) {
-    if (it->op == op && !it->path.empty() && it->path == path) {
+    if (it->op == op && !it->path.empty() && (it->path == path || it->path == otherPath)) {
       const int error = it->error;
       faults.erase(it);
       return error;
@@ -42,9 +42,9 @@ int InjectedError(Op op, const std::string& path) {
 }
 
 // Sets the pending error from an injected fault; true when the operation must fail.
-bool Injected(Op op, const std::string& path) {
+bool Injected(Op op, const std::string& path, const std::string& otherPath = {}) {
   if (faults.empty()) return false;
-  const int error = InjectedError(op, path);
+  const int error = InjectedError(op, path, otherPath);
   if (error == 0) return false;
   pendingError = error;
   return true;
@@ -290,7 +290,7 @@ bool Erase(const std::string& path) {
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  if (Injected(Op::kRename, from) || Injected(Op::kRename, to)) return false;
+  if (Injected(Op::kRename, from, to)) return false;
   if (::rename(from.c_str(), to.c_str()) != 0) return FailFromErrno();
   return Succeed();
 }

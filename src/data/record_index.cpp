@@ -1,0 +1,65 @@
+#include "data/record_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace litdex {
+namespace {
+
+unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
+  return CompareKeys(a.Key(), b.Key()) < 0;
+}
+
+}  // namespace
+
+IndexEntry::IndexEntry(const LitRecord& record, int pos, uint16_t num)
+    : position(pos), number(num) {
+  std::memcpy(sortText, record.authors, sizeof sortText);
+}
+
+std::string_view IndexEntry::Key() const {
+  return std::string_view(sortText, strnlen(sortText, sizeof sortText));
+}
+
+int CompareKeys(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = Fold(static_cast<unsigned char>(a[i]));
+    const unsigned char y = Fold(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+bool RecordIndex::Insert(const IndexEntry& entry) {
+  if (Full()) return false;
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), entry, KeyLess);
+  entries_.insert(at, entry);
+  return true;
+}
+
+void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
+  // A later single insert lands before its equals, so equal keys end up in reverse order.
+  std::reverse(inFileOrder.begin(), inFileOrder.end());
+  std::stable_sort(inFileOrder.begin(), inFileOrder.end(), KeyLess);
+  if (entries_.empty()) {
+    entries_ = std::move(inFileOrder);
+    return;
+  }
+  std::vector<IndexEntry> merged;
+  merged.reserve(entries_.size() + inFileOrder.size());
+  // New entries go before existing equal ones, as each insert would have put them.
+  std::merge(inFileOrder.begin(), inFileOrder.end(), entries_.begin(), entries_.end(),
+             std::back_inserter(merged), KeyLess);
+  entries_ = std::move(merged);
+}
+
+void RecordIndex::Clear() {
+  entries_.clear();
+  tailStart_ = 0;
+  tailCount_ = 0;
+}
+
+}  // namespace litdex

@@ -1,0 +1,202 @@
+#include "data/load_save.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "data/messages.h"
+#include "support/datafile_fixture.h"
+#include "support/fake_progress.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using testing::AuthorsInFile;
+using testing::FakeProgress;
+using testing::IoErrorText;
+using testing::MessageRecorder;
+using testing::ReadBytes;
+using testing::RecordSpec;
+using testing::TempDir;
+using testing::WriteDatafile;
+
+class LoadSaveTest : public ::testing::Test {
+ protected:
+  LoadSaveTest() : settings(DefaultSettings(dir.Path())), datafile(settings) {}
+
+  void Use(const std::vector<RecordSpec>& records, const std::string& base = "books") {
+    WriteDatafile(dir.File(base + ".lxf"), records);
+    datafile.Name(dir.Path(), base);
+    datafile.openFlag = true;
+  }
+  std::vector<std::string> IndexAuthors() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < index.Count(); ++i) out.emplace_back(index.At(i).Key());
+    return out;
+  }
+
+  MessageRecorder rec;
+  TempDir dir;
+  Settings settings;
+  CurrentDatafile datafile;
+  RecordIndex index;
+  FakeProgress progress;
+};
+
+std::vector<RecordSpec> Numbered(int n) {
+  std::vector<RecordSpec> out;
+  for (int i = 0; i < n; ++i) out.push_back({"Author " + std::to_string(1000 + i), ""});
+  return out;
+}
+
+TEST_F(LoadSaveTest, LoadsSortedWithLaterEqualRecordsFirst) {
+  Use({{"Smith, J.", "1"}, {"Clark", " 2"}, {"smith, j.", "x"}, {"de Vries", "4"}});
+  LoadDatafile(datafile, index, progress);
+  EXPECT_EQ(IndexAuthors(), (std::vector<std::string>{"Clark", "de Vries", "smith, j.",
+                                                      "Smith, J."}));
+  EXPECT_EQ(index.At(0).number, 2);
+  EXPECT_EQ(index.At(2).number, 0);
+  EXPECT_EQ(index.At(2).position, 2);
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_TRUE(datafile.openFlag);
+}
+
+TEST_F(LoadSaveTest, GaugeEndsWhereTheRoundingLeavesIt) {
+  const struct {
+    int records, last;
+  } cases[] = {{0, 0}, {1, 0}, {3, 67}, {100, 99}, {199, 99}, {200, 100}};
+  for (const auto& c : cases) {
+    Use(Numbered(c.records));
+    index.Clear();
+    progress = FakeProgress();
+    LoadDatafile(datafile, index, progress);
+    EXPECT_EQ(index.Count(), c.records);
+    EXPECT_EQ(progress.positions[1], c.last) << c.records;
+    EXPECT_LE(progress.steps.size(), 100u);
+    EXPECT_EQ(progress.pumps, c.records);  // time-slicing is on by default
+  }
+}
+
+TEST_F(LoadSaveTest, IgnoresATrailingPartialBlock) {
+  Use(Numbered(2));
+  testing::WriteBytes(dir.File("books.lxf"),
+                      ReadBytes(dir.File("books.lxf")) + std::string(100, 'p'));
+  LoadDatafile(datafile, index, progress);
+  EXPECT_EQ(index.Count(), 2);
+  EXPECT_TRUE(SaveDatafile(datafile, index, progress));
+  EXPECT_EQ(ReadBytes(dir.File("books.lxf")).size(), 2 * kRecordSize);
+}
+
+TEST_F(LoadSaveTest, SaveAfterDeletingCompactsInIndexOrder) {
+  Use({{"E", ""}, {"D", ""}, {"C", ""}, {"B", ""}, {"A", ""}});
+  LoadDatafile(datafile, index, progress);
+  index.DeleteAt(1);  // B
+  index.DeleteAt(2);  // D
+  progress = FakeProgress();
+  ASSERT_TRUE(SaveDatafile(datafile, index, progress));
+  EXPECT_EQ(AuthorsInFile(dir.File("books.lxf")), (std::vector<std::string>{"A", "C", "E"}));
+  for (int i = 0; i < index.Count(); ++i) EXPECT_EQ(index.At(i).position, i);
+  EXPECT_EQ(progress.positions[1], 60);  // the total counted the deleted records
+  EXPECT_FALSE(io::Exists(dir.File("books.tmp")));
+}
+
+TEST_F(LoadSaveTest, FindsADatafileWhoseNameDiffersInCase) {
+  Use(Numbered(3), "BOOKS");
+  datafile.Name(dir.Path(), "books");
+  LoadDatafile(datafile, index, progress);
+  EXPECT_EQ(index.Count(), 3);
+  ASSERT_TRUE(SaveDatafile(datafile, index, progress));
+  EXPECT_EQ(AuthorsInFile(dir.File("BOOKS.lxf")).size(), 3u);
+  EXPECT_FALSE(io::Exists(dir.File("books.lxf")));
+}
+
+TEST_F(LoadSaveTest, KeepsRecordsBeyondTheIndexLimit) {
+  const int n = RecordIndex::kMaxEntries + 5;
+  std::vector<RecordSpec> specs = Numbered(n);
+  specs[n - 1].authors = "Last beyond the limit";
+  Use(specs);
+  LoadDatafile(datafile, index, progress);
+  EXPECT_EQ(index.Count(), RecordIndex::kMaxEntries);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, "Warning");
+  index.DeleteAt(0);
+  ASSERT_TRUE(SaveDatafile(datafile, index, progress));
+  const auto authors = AuthorsInFile(dir.File("books.lxf"));
+  ASSERT_EQ(authors.size(), static_cast<size_t>(n - 1));
+  EXPECT_EQ(authors.back(), "Last beyond the limit");
+  EXPECT_EQ(index.TailStart(), RecordIndex::kMaxEntries - 1);
+}
+
+// Each failure: the message and site shown, and what is left afterwards.
+TEST_F(LoadSaveTest, LoadFailuresReportAndKeepWhatWasRead) {
+  const struct {
+    io::Op op;
+    int nth, error, message, site;
+    int indexed;
+    bool stillCurrent;
+  } cases[] = {
+      {io::Op::kOpen, 1, 5, 42, 1, 0, false},
+      {io::Op::kRead, 3, 100, 72, 63, 2, true},
+      {io::Op::kClose, 1, 6, 41, 2, 4, true},
+  };
+  for (const auto& c : cases) {
+    Use(Numbered(4));
+    index.Clear();
+    rec.messages.clear();
+    io::InjectFault(c.op, c.nth, c.error);
+    LoadDatafile(datafile, index, progress);
+    ASSERT_GE(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, IoErrorText(c.message, c.error, c.site));
+    EXPECT_EQ(index.Count(), c.indexed) << c.message;
+    EXPECT_EQ(datafile.openFlag, c.stillCurrent) << c.message;
+    EXPECT_EQ(datafile.BaseName().empty(), !c.stillCurrent) << c.message;
+    io::ClearFaults();
+  }
+}
+
+TEST_F(LoadSaveTest, SaveFailuresLeaveTheOldFileAndTheIndex) {
+  const struct {
+    io::Op op;
+    int nth, error, message, site;
+    bool stillCurrent;
+  } cases[] = {
+      {io::Op::kCreate, 1, 5, 55, 12, true},   // the temporary file
+      {io::Op::kOpen, 1, 5, 42, 1, false},     // the datafile
+      {io::Op::kRead, 2, 100, 72, 62, true},
+      {io::Op::kWrite, 3, 101, 74, 75, true},
+      {io::Op::kClose, 1, 6, 41, 2, true},     // the datafile is closed first
+      {io::Op::kSync, 1, 101, 47, 13, true},
+      {io::Op::kRename, 1, 5, 47, 14, true},
+  };
+  for (const auto& c : cases) {
+    Use({{"C", ""}, {"B", ""}, {"A", ""}});
+    index.Clear();
+    LoadDatafile(datafile, index, progress);
+    const std::string before = ReadBytes(dir.File("books.lxf"));
+    rec.messages.clear();
+    io::InjectFault(c.op, c.nth, c.error);
+    EXPECT_FALSE(SaveDatafile(datafile, index, progress)) << c.message << "/" << c.site;
+    ASSERT_GE(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, IoErrorText(c.message, c.error, c.site));
+    EXPECT_EQ(ReadBytes(dir.File("books.lxf")), before);
+    EXPECT_EQ(index.At(0).position, 2) << c.site;  // positions still those of the old file
+    EXPECT_EQ(datafile.openFlag, c.stillCurrent);
+    EXPECT_FALSE(io::Exists(dir.File("books.tmp"))) << c.site;
+    io::ClearFaults();
+  }
+}
+
+TEST_F(LoadSaveTest, AFailedTemporaryCloseIsReportedAndTheSaveGoesOn) {
+  Use({{"B", ""}, {"A", ""}});
+  LoadDatafile(datafile, index, progress);
+  io::InjectFault(io::Op::kClose, 2, 6);  // the datafile's close, then the temporary file's
+  EXPECT_TRUE(SaveDatafile(datafile, index, progress));
+  ASSERT_GE(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text, IoErrorText(41, 6, 15));
+  EXPECT_EQ(AuthorsInFile(dir.File("books.lxf")), (std::vector<std::string>{"A", "B"}));
+}
+
+}  // namespace
+}  // namespace litdex

@@ -1,0 +1,203 @@
+#include "data/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/messages.h"
+#include "support/datafile_fixture.h"
+#include "support/fake_progress.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using testing::FakeProgress;
+using testing::IoErrorText;
+using testing::MessageRecorder;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+std::string Bytes(const Settings& s) {
+  return std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsFileTest() : settings(DefaultSettings("/nowhere/")), datafile(settings) {}
+
+  void Start(std::vector<std::string> args = {}, bool shift = false) {
+    LoadSettings({dir.Path(), shift, std::move(args)}, datafile, index, progress);
+  }
+  // A settings file naming a datafile, with one option changed from the default.
+  void StoreNamed(const std::string& directory, const std::string& base) {
+    Settings s = DefaultSettings(dir.Path());
+    s.datafileDirectory.Set(directory);
+    s.datafileName.Set(base);
+    s.ignoreCase = 0;
+    WriteBytes(dir.File("LITDEX36.INI"), Bytes(s));
+  }
+
+  MessageRecorder rec;
+  TempDir dir;
+  Settings settings;
+  CurrentDatafile datafile;
+  RecordIndex index;
+  FakeProgress progress;
+};
+
+TEST_F(SettingsFileTest, FirstStartTakesTheDefaults) {
+  Start();
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_EQ(settings.datafileName.Get(), "");
+  EXPECT_EQ(settings.keywordFileName.Get(), "");
+  EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
+  EXPECT_EQ(settings.keywordFileDirectory.Get(), dir.Path());
+  EXPECT_EQ(settings.outputTemplate.Get(), "A, Y. T J");
+  EXPECT_EQ(settings.outputScreen, 1);
+  EXPECT_EQ(settings.ignoreCase, 1);
+  EXPECT_EQ(settings.exitAfterSearch, 1);
+  EXPECT_EQ(settings.loadSearchResult, 1);
+  EXPECT_EQ(settings.timeSlicing, 1);
+  EXPECT_EQ(settings.keywordCheck, 1);
+  EXPECT_EQ(settings.outputDatafile + settings.outputPrinter + settings.outputAscii +
+                settings.searchActiveFile + settings.wholeWords + settings.outputClipboard +
+                settings.ignoreAccents,
+            0);
+  EXPECT_EQ(settings.reserved, 2);
+  EXPECT_EQ(settings.fontHeight, -11);
+  EXPECT_EQ(settings.fontWeight, 600);
+  EXPECT_EQ(settings.charSet, 0);
+  EXPECT_EQ(settings.pitchAndFamily, 34);
+  EXPECT_FALSE(datafile.openFlag);
+}
+
+TEST_F(SettingsFileTest, StoredSettingsLoadTheirDatafile) {
+  testing::WriteDatafile(dir.File("books.lxf"), {{"A", "1"}, {"B", "2"}});
+  StoreNamed(dir.Path(), "books");
+  Start();
+  EXPECT_EQ(settings.ignoreCase, 0);
+  EXPECT_TRUE(datafile.openFlag);
+  EXPECT_EQ(index.Count(), 2);
+}
+
+TEST_F(SettingsFileTest, ShiftIgnoresTheFileForThisRun) {
+  testing::WriteDatafile(dir.File("books.lxf"), {{"A", "1"}});
+  StoreNamed(dir.Path(), "books");
+  Start({}, true);
+  EXPECT_EQ(settings.ignoreCase, 1);
+  EXPECT_FALSE(datafile.openFlag);
+  EXPECT_EQ(index.Count(), 0);
+}
+
+TEST_F(SettingsFileTest, AMissingDatafileStartsWithoutOneSilently) {
+  StoreNamed("/gone/", "books");
+  Start();
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_FALSE(datafile.openFlag);
+  EXPECT_EQ(settings.datafileName.Get(), "");
+  EXPECT_EQ(settings.datafileDirectory.Get(), "");
+}
+
+TEST_F(SettingsFileTest, AnUpperCaseLxfArgumentNamesTheDatafile) {
+  testing::WriteDatafile(dir.File("LIT.lxf"), {{"A", "1"}});
+  testing::WriteDatafile(dir.File("other.lxf"), {{"X", "1"}, {"Y", "1"}});
+  StoreNamed(dir.Path(), "other");
+  Start({dir.File("LIT.LXF")});
+  EXPECT_EQ(settings.datafileName.Get(), "LIT");
+  EXPECT_EQ(index.Count(), 1);
+  Start({dir.File("lit.lxf")});  // only ".LXF" counts
+  EXPECT_EQ(settings.datafileName.Get(), "other");
+  Start({"LIT.LXF"});  // a name without directory is in the working directory
+  EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
+  EXPECT_EQ(index.Count(), 1);
+}
+
+TEST_F(SettingsFileTest, ReadFailuresReportThenStartWithTheDefaults) {
+  const struct {
+    const char* what;
+    io::Op op;
+    int error;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"short file", io::Op::kRead, 0, {IoErrorText(72, 100, 39)}},
+      {"seek", io::Op::kSeek, 100, {IoErrorText(53, 100, 9)}},
+      {"seek and close", io::Op::kSeek, 100, {IoErrorText(53, 100, 9), IoErrorText(54, 6, 10)}},
+      {"close after read", io::Op::kClose, 6, {IoErrorText(54, 6, 11)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rec.messages.clear();
+    testing::WriteDatafile(dir.File("books.lxf"), {{"A", "1"}});
+    StoreNamed(dir.Path(), "books");
+    if (c.error == 0) {
+      WriteBytes(dir.File("LITDEX36.INI"), std::string(100, 'x'));
+    } else {
+      io::InjectFault(c.op, 1, c.error);
+      if (c.texts.size() == 2) io::InjectFault(io::Op::kClose, 1, 6);
+    }
+    Start();
+    std::vector<std::string> firstBoxes;
+    for (const auto& m : rec.messages) {
+      if (m.caption == "Error") firstBoxes.push_back(m.text);
+    }
+    EXPECT_EQ(firstBoxes, c.texts);
+    // A failed close after a good read keeps what was read; every other failure takes the
+    // defaults, and the datafile step runs all the same.
+    EXPECT_EQ(settings.ignoreCase, c.op == io::Op::kClose ? 0 : 1);
+    EXPECT_EQ(datafile.openFlag, c.op == io::Op::kClose);
+    io::ClearFaults();
+  }
+}
+
+TEST_F(SettingsFileTest, StoreWritesTheRecordAndErasesSearchResults) {
+  for (const char* name : {"search1.lxf", "SEARCH2.LXF", "search.lxf", "research1.lxf"}) {
+    WriteBytes(dir.File(name), "");
+  }
+  Settings s = DefaultSettings(dir.Path());
+  s.wholeWords = 1;
+  ASSERT_TRUE(StoreSettings(dir.Path(), s));
+  EXPECT_EQ(ReadBytes(dir.File("LITDEX36.INI")), Bytes(s));
+  EXPECT_FALSE(io::Exists(dir.File("search1.lxf")));
+  EXPECT_FALSE(io::Exists(dir.File("SEARCH2.LXF")));
+  EXPECT_FALSE(io::Exists(dir.File("search.lxf")));
+  EXPECT_TRUE(io::Exists(dir.File("research1.lxf")));
+}
+
+TEST_F(SettingsFileTest, StoreUsesAnExistingLowerCaseFile) {
+  WriteBytes(dir.File("litdex36.ini"), "old");
+  ASSERT_TRUE(StoreSettings(dir.Path(), DefaultSettings(dir.Path())));
+  EXPECT_EQ(ReadBytes(dir.File("litdex36.ini")).size(), kSettingsSize);
+  EXPECT_FALSE(io::Exists(dir.File("LITDEX36.INI")));
+}
+
+TEST_F(SettingsFileTest, StoreFailuresReportTheirSite) {
+  const struct {
+    io::Op op;
+    int error;
+    bool closeFails;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {io::Op::kCreate, 5, false, {IoErrorText(32, 5, 5)}},
+      {io::Op::kSeek, 100, true, {IoErrorText(53, 100, 6), IoErrorText(54, 6, 7)}},
+      {io::Op::kWrite, 101, true, {IoErrorText(79, 101, 74), IoErrorText(54, 6, 8)}},
+      {io::Op::kClose, 6, false, {IoErrorText(54, 6, 8)}},
+  };
+  for (const auto& c : cases) {
+    rec.messages.clear();
+    io::InjectFault(c.op, 1, c.error);
+    if (c.closeFails) io::InjectFault(io::Op::kClose, 1, 6);
+    EXPECT_FALSE(StoreSettings(dir.Path(), DefaultSettings(dir.Path())));
+    std::vector<std::string> firstBoxes;
+    for (const auto& m : rec.messages) {
+      if (m.caption == "Error") firstBoxes.push_back(m.text);
+    }
+    EXPECT_EQ(firstBoxes, c.texts);
+    io::ClearFaults();
+  }
+}
+
+}  // namespace
+}  // namespace litdex

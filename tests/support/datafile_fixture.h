@@ -1,0 +1,23 @@
+#pragma once
+// Small datafiles made to order for tests.
+
+#include <string>
+#include <vector>
+
+#include "data/record.h"
+
+namespace litdex::testing {
+
+struct RecordSpec {
+  std::string authors;
+  std::string number;
+  std::string title = "";
+};
+
+LitRecord MakeRecord(const RecordSpec& spec);
+// Writes the records back to back as a datafile.
+void WriteDatafile(const std::string& path, const std::vector<RecordSpec>& records);
+// The authors of each whole record of a datafile, in file order.
+std::vector<std::string> AuthorsInFile(const std::string& path);
+
+}  // namespace litdex::testing
