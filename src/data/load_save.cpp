@@ -49,8 +49,8 @@ void DiscardTemporary(io::File& temporary) {
 
 }  // namespace
 
-void LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {
-  if (!OpenDatafile(datafile)) return;
+bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {
+  if (!OpenDatafile(datafile)) return false;
   const int total = GaugeTotal(datafile.file.Path());
   int records = RecordCount(datafile.file);
   io::TakeError();
@@ -73,11 +73,12 @@ void LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
     entries.emplace_back(*record, i, RecordNumber(*record));
   }
   index.InsertAll(std::move(entries));
-  CloseDatafile(datafile);
+  const bool closed = CloseDatafile(datafile);
   if (complete && loadable < records) {
     index.SetTail(loadable, records - loadable);
     WarnIndexFull();
   }
+  return complete && closed;
 }
 
 bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {

@@ -10,8 +10,8 @@ namespace litdex {
 // Loads every record of the current datafile into `index` (which the caller emptied), moving
 // gauge 1 as the records are read. Stops with message 72 (site 63) at a read error, keeping
 // what was read. A file of more records than the index holds loads the first ones and keeps
-// the rest as the index's tail, with a warning.
-void LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress);
+// the rest as the index's tail, with a warning. Returns true when every record was read.
+bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress);
 
 // Rewrites the current datafile with the indexed records in index order (then the tail),
 // through a temporary file that replaces the datafile only when it is complete and on disk.

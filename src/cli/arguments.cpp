@@ -1,0 +1,63 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace litdex::cli {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+}  // namespace
+
+bool Arguments::Flag(const std::string& name) const { return Contains(flags, name); }
+
+std::optional<std::string> Arguments::Option(const std::string& name) const {
+  const auto it = options.find(name);
+  if (it == options.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
+                                        const std::vector<std::string>& valued,
+                                        const std::vector<std::string>& known) {
+  Arguments out;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (optionsEnded || w.size() < 2 || w.compare(0, 2, "--") != 0) {
+      out.positional.push_back(w);
+      continue;
+    }
+    if (w == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = w.substr(2);
+    std::optional<std::string> value;
+    if (const size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    if (Contains(valued, name)) {
+      if (!value) {
+        if (i + 1 == words.size()) {
+          std::cerr << "litdex-cli: option --" << name << " needs a value\n";
+          return std::nullopt;
+        }
+        value = words[++i];
+      }
+      out.options[name] = *value;
+    } else if (Contains(known, name) && !value) {
+      out.flags.push_back(name);
+    } else {
+      std::cerr << "litdex-cli: unknown option " << w << "\n";
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+}  // namespace litdex::cli

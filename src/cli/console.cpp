@@ -1,0 +1,91 @@
+#include "cli/console.h"
+
+#include <iostream>
+
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/text_codec.h"
+
+namespace litdex::cli {
+
+void UseConsoleMessages() {
+  SetMessageBoxRoutine([](const std::string& text, const std::string& caption, unsigned style) {
+    std::string shown = Windows1252ToUtf8(text);
+    for (char& c : shown) {
+      if (c == '\r') c = '\n';
+    }
+    std::cerr << "litdex-cli: " << Windows1252ToUtf8(caption) << ": " << shown << "\n";
+    return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
+  });
+}
+
+std::string EscapedText(std::string_view bytes) {
+  std::string escaped;
+  escaped.reserve(bytes.size());
+  for (char c : bytes) {
+    switch (c) {
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return Windows1252ToUtf8(escaped);
+}
+
+std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem) {
+  std::string plain;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] != '\\') {
+      plain += utf8[i];
+      continue;
+    }
+    const char next = i + 1 < utf8.size() ? utf8[++i] : '\0';
+    switch (next) {
+      case 'r':
+        plain += '\r';
+        break;
+      case 'n':
+        plain += '\n';
+        break;
+      case 't':
+        plain += '\t';
+        break;
+      case '\\':
+        plain += '\\';
+        break;
+      default:
+        problem = "unknown escape \\" + std::string(1, next);
+        return std::nullopt;
+    }
+  }
+  std::string bytes;
+  if (!Utf8ToWindows1252(plain, bytes)) {
+    problem = "a character that Windows-1252 cannot hold";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
+  const SplitName name = SplitPath(argument);
+  if (!EqualsIgnoringCase(name.extension, kDatafileExtension) || name.baseName.empty()) {
+    std::cerr << "litdex-cli: " << argument << ": not a datafile name (NAME.lxf)\n";
+    return false;
+  }
+  datafile.Name(name.directory.empty() ? "./" : name.directory, name.baseName);
+  datafile.openFlag = true;
+  return true;
+}
+
+}  // namespace litdex::cli

@@ -1,0 +1,28 @@
+#pragma once
+// What the command-line companion shares between its subcommands.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/datafile.h"
+
+namespace litdex::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Message boxes become lines on standard error; a question is answered No.
+void UseConsoleMessages();
+
+// A text of the datafile (Windows-1252) as UTF-8 with CR, LF, TAB and backslash escaped.
+std::string EscapedText(std::string_view bytes);
+// The reverse; nullopt for an unknown escape or a character Windows-1252 does not have.
+std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem);
+
+// Names the datafile of a "NAME.lxf" argument current in `datafile`; false (after a message)
+// when the name does not end in ".lxf".
+bool NameDatafile(const std::string& argument, CurrentDatafile& datafile);
+
+}  // namespace litdex::cli

@@ -1,0 +1,135 @@
+// list, dump, from-tsv and compact: datafiles seen and rewritten from a shell.
+
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/tsv.h"
+#include "data/load_save.h"
+#include "data/messages.h"
+#include "data/paths.h"
+
+namespace litdex::cli {
+namespace {
+
+// A datafile named on the command line, made current as the program would.
+struct NamedDatafile {
+  Settings settings = DefaultSettings("./");
+  CurrentDatafile datafile{settings};
+  RecordIndex index;
+};
+
+void PrintTsvLine(const std::string& line) { std::cout << line << '\n'; }
+
+}  // namespace
+
+int RunList(const Arguments& args) {
+  NamedDatafile named;
+  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  NoProgress progress;
+  const bool complete = LoadDatafile(named.datafile, named.index, progress);
+  for (int i = 0; i < named.index.Count(); ++i) {
+    const IndexEntry& e = named.index.At(i);
+    std::cout << e.position << '\t' << e.number << '\t' << EscapedText(e.Key()) << '\n';
+  }
+  return complete ? kExitOk : kExitFailed;
+}
+
+int RunDump(const Arguments& args) {
+  NamedDatafile named;
+  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  if (!OpenDatafile(named.datafile)) return kExitFailed;
+  const int count = RecordCount(named.datafile.file);
+  if (CheckIO(42, 1)) {
+    CloseDatafile(named.datafile);
+    return kExitFailed;
+  }
+  PrintTsvLine(TsvHeader());
+  auto record = std::make_unique<LitRecord>();
+  for (int i = 0; i < count; ++i) {
+    ReadRecord(named.datafile.file, i, *record);
+    if (CheckIO(72, 63)) {
+      CloseDatafile(named.datafile);
+      return kExitFailed;
+    }
+    PrintTsvLine(TsvLine(*record));
+  }
+  return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
+}
+
+int RunFromTsv(const Arguments& args) {
+  const std::string& in = args.positional[0];
+  NamedDatafile named;
+  if (!NameDatafile(args.positional[1], named.datafile)) return kExitUsage;
+  const std::string out = named.datafile.FullName();
+  if (io::Exists(out) && !args.Flag("force")) {
+    std::cerr << "litdex-cli: " << out << " exists; use --force to replace it\n";
+    return kExitFailed;
+  }
+  io::TextReader reader;
+  if (!reader.Open(in)) {
+    std::cerr << "litdex-cli: cannot read " << in << " (I/O error " << io::TakeError() << ")\n";
+    return kExitFailed;
+  }
+  std::vector<LitRecord> records;
+  std::string line;
+  int lineNumber = 0;
+  while (reader.ReadLine(line)) {
+    ++lineNumber;
+    if (lineNumber == 1) {
+      if (line != TsvHeader()) {
+        std::cerr << "litdex-cli: " << in << ":1: expected the header line of dump\n";
+        return kExitFailed;
+      }
+      continue;
+    }
+    std::string problem;
+    const auto record = ParseTsvLine(line, problem);
+    if (!record) {
+      std::cerr << "litdex-cli: " << in << ":" << lineNumber << ": " << problem << "\n";
+      return kExitFailed;
+    }
+    records.push_back(*record);
+  }
+  if (const int error = io::TakeError()) {
+    std::cerr << "litdex-cli: reading " << in << " failed (I/O error " << error << ")\n";
+    return kExitFailed;
+  }
+  reader.Close();
+  io::TakeError();
+  // Written beside the target and moved over it only when complete.
+  io::File file;
+  const std::string temporary = out + ".tmp";
+  file.Open(temporary, io::File::Mode::kCreate);
+  if (CheckIO(55, 33)) return kExitFailed;
+  for (size_t i = 0; i < records.size(); ++i) {
+    WriteRecord(file, static_cast<int>(i), records[i]);
+    if (CheckIO(74, 79)) {
+      file.Close();
+      io::Erase(temporary);
+      return kExitFailed;
+    }
+  }
+  file.Sync();
+  const bool synced = !CheckIO(47, 13);
+  file.Close();
+  if (synced && !CheckIO(41, 15)) {
+    io::Rename(temporary, out);
+    if (!CheckIO(47, 14)) return kExitOk;
+  }
+  io::Erase(temporary);
+  io::TakeError();
+  return kExitFailed;
+}
+
+int RunCompact(const Arguments& args) {
+  NamedDatafile named;
+  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  NoProgress progress;
+  // A partly read datafile is never written back: the unread records would be lost.
+  if (!LoadDatafile(named.datafile, named.index, progress)) return kExitFailed;
+  return SaveDatafile(named.datafile, named.index, progress) ? kExitOk : kExitFailed;
+}
+
+}  // namespace litdex::cli

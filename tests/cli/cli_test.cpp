@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "data/io.h"
+#include "data/messages.h"
+#include "support/datafile_fixture.h"
+#include "support/temp_dir.h"
+
+namespace litdex::cli {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(std::vector<std::string> words) {
+  std::ostringstream out, err;
+  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+  const int status = RunCli(words);
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  SetMessageBoxRoutine(nullptr);
+  return {status, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void TearDown() override { io::ClearFaults(); }
+  TempDir dir;
+};
+
+TEST_F(CliTest, ListsInIndexOrderWithEscapes) {
+  testing::WriteDatafile(dir.File("b.lxf"),
+                         {{"Smith\tJ.", "-1"}, {"M\xFCller\r\nA.", " 7"}, {"back\\slash", "x"}});
+  const CliRun r = Cli({"list", dir.File("b.lxf")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "2\t0\tback\\\\slash\n1\t7\tM\xC3\xBCller\\r\\nA.\n0\t65535\tSmith\\tJ.\n");
+}
+
+TEST_F(CliTest, DumpAndFromTsvRoundTripTheBytes) {
+  testing::WriteDatafile(dir.File("a.lxf"), {{"Zeta\r\n", "12", "T\xE9t\\e"}, {"Alpha", "", ""}});
+  CliRun dump = Cli({"dump", dir.File("a.lxf")});
+  ASSERT_EQ(dump.status, 0);
+  EXPECT_EQ(dump.out.substr(0, dump.out.find('\n')),
+            "number\ttype\tstatus\tauthors\tyear\ttitle\tjournal\tkeyword1\tkeyword2\tkeyword3"
+            "\tkeyword4\tkeyword5\tkeyword6\tkeyword7\tkeyword8\tkeyword9\tkeyword10\tabstract");
+  EXPECT_NE(dump.out.find("12\t1\t2\tZeta\\r\\n\t\tT\xC3\xA9t\\\\e\t"), std::string::npos);
+  WriteBytes(dir.File("a.tsv"), dump.out);
+  EXPECT_EQ(Cli({"from-tsv", dir.File("a.tsv"), dir.File("copy.lxf")}).status, 0);
+  EXPECT_EQ(Cli({"dump", dir.File("copy.lxf")}).out, dump.out);
+  EXPECT_EQ(ReadBytes(dir.File("copy.lxf")).size(), 2 * kRecordSize);
+}
+
+TEST_F(CliTest, FromTsvWritesNothingForAMalformedLine) {
+  testing::WriteDatafile(dir.File("one.lxf"), {{"A", "1"}});
+  const std::string firstLines = Cli({"dump", dir.File("one.lxf")}).out;  // header, one record
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"columns", "1\t1\t2\tonly four"},
+      {"escape", "1\t1\t2\ta\\q" + std::string(14, '\t')},
+      {"type", "1\t300\t2" + std::string(15, '\t')},
+      {"capacity", "1\t1\t2\t\t123456789" + std::string(13, '\t')},
+      {"codec", "1\t1\t2\t\xE4\xB8\xAD" + std::string(14, '\t')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(dir.File("bad.tsv"), firstLines + c.line + "\n");
+    const CliRun r = Cli({"from-tsv", dir.File("bad.tsv"), dir.File("out.lxf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("bad.tsv:3:"), std::string::npos) << r.err;
+    EXPECT_FALSE(io::Exists(dir.File("out.lxf")));
+    EXPECT_FALSE(io::Exists(dir.File("out.lxf.tmp")));
+  }
+}
+
+TEST_F(CliTest, FromTsvNeverReplacesADatafileUnasked) {
+  testing::WriteDatafile(dir.File("keep.lxf"), {{"Mine", "1"}});
+  const std::string before = ReadBytes(dir.File("keep.lxf"));
+  WriteBytes(dir.File("in.tsv"), Cli({"dump", dir.File("keep.lxf")}).out);
+  testing::WriteDatafile(dir.File("keep.lxf"), {{"Mine", "1"}, {"More", "2"}});
+  EXPECT_EQ(Cli({"from-tsv", dir.File("in.tsv"), dir.File("keep.lxf")}).status, 1);
+  EXPECT_EQ(ReadBytes(dir.File("keep.lxf")).size(), 2 * kRecordSize);
+  EXPECT_EQ(Cli({"from-tsv", "--force", dir.File("in.tsv"), dir.File("keep.lxf")}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("keep.lxf")), before);
+}
+
+TEST_F(CliTest, CompactRewritesInIndexOrderAndDropsAPartialRecord) {
+  testing::WriteDatafile(dir.File("c.lxf"), {{"B", "1"}, {"A", "2"}});
+  WriteBytes(dir.File("c.lxf"), ReadBytes(dir.File("c.lxf")) + "partial");
+  EXPECT_EQ(Cli({"compact", dir.File("c.lxf")}).status, 0);
+  EXPECT_EQ(testing::AuthorsInFile(dir.File("c.lxf")), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(ReadBytes(dir.File("c.lxf")).size(), 2 * kRecordSize);
+}
+
+TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
+  testing::WriteDatafile(dir.File("c.lxf"), {{"B", "1"}, {"A", "2"}, {"C", "3"}});
+  const std::string before = ReadBytes(dir.File("c.lxf"));
+  io::InjectFault(io::Op::kRead, 2, 100);
+  const CliRun r = Cli({"compact", dir.File("c.lxf")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Problem reading datafile"), std::string::npos);
+  EXPECT_NE(r.err.find("Code: 63"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir.File("c.lxf")), before);
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {}, {"frobnicate"}, {"list"}, {"list", "a.lxf", "b.lxf"}, {"list", "--bogus", "a.lxf"},
+           {"list", dir.File("notes.txt")}}) {
+    EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
+  }
+  EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
+  EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace litdex::cli
