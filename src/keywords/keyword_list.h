@@ -1,0 +1,49 @@
+#pragma once
+// The approved keywords: a sorted, duplicate-free list of lower-case texts that the keyword
+// dialogs, keyword checking and the keyword index all walk by position.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace litdex {
+
+inline constexpr size_t kMaxKeywordLength = 31;
+inline constexpr size_t kMaxKeywords = 16380;
+
+// Orders keywords: byte by byte with a..z compared as A..Z, a prefix before its extensions.
+// Negative, zero or positive as a sorts before, equal to or after b.
+int CompareKeywords(std::string_view a, std::string_view b);
+
+class KeywordList {
+ public:
+  // Where a keyword is or would go: `index` is its position when found, else the position of
+  // the first entry that sorts after it (Count() when none does).
+  struct Lookup {
+    bool found;
+    size_t index;
+  };
+
+  size_t Count() const { return entries_.size(); }
+  bool Empty() const { return entries_.empty(); }
+  const std::string& At(size_t i) const { return entries_[i]; }
+  const std::vector<std::string>& Entries() const { return entries_; }
+
+  // Lower-cases the text and inserts it at its sorted place. False when an equal entry is
+  // already there or the list is full; the list is then unchanged.
+  bool Insert(std::string_view text);
+  Lookup Find(std::string_view text) const;
+  std::optional<size_t> IndexOf(std::string_view text) const;
+  bool Contains(std::string_view text) const { return Find(text).found; }
+  void RemoveAt(size_t i);
+  // False when no entry equals the text.
+  bool Remove(std::string_view text);
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<std::string> entries_;
+};
+
+}  // namespace litdex
