@@ -1,0 +1,104 @@
+#include "keywords/keyword_file.h"
+
+#include "data/busy.h"
+#include "data/io.h"
+#include "data/messages.h"
+#include "data/paths.h"
+
+namespace litdex {
+namespace {
+
+constexpr int kNamePromptCaption = 59;
+constexpr int kNamePromptText = 58;
+constexpr int kNameLimit = 8;
+constexpr int kOverwriteQuestion = 19;
+constexpr int kOverwriteCaption = 21;
+constexpr int kCreateProblem = 34;
+constexpr int kCloseProblem = 35;
+constexpr int kCreateSite = 16;
+constexpr int kCloseSite = 17;
+// A failed write (a full disk) is reported with the create message under a code used nowhere
+// else, so that a user's report tells it from a failed create.
+constexpr int kWriteSite = 18;
+
+std::string KeywordFilePath(const std::string& directory, const std::string& name) {
+  return ResolveName(directory + name + kKeywordFileExtension);
+}
+
+// Asks for a file name until one is accepted; false when the user gives none.
+bool AskForName(Settings& settings, const std::string& workingDirectory,
+                const KeywordNamePrompt& prompt) {
+  for (;;) {
+    const std::optional<std::string> name =
+        prompt(MessageText(kNamePromptCaption), MessageText(kNamePromptText), "", kNameLimit);
+    if (!name || name->empty()) return false;
+    if (io::Exists(KeywordFilePath(workingDirectory, *name)) &&
+        MessageBox(MessageText(kOverwriteQuestion), MessageText(kOverwriteCaption),
+                   kMbYesNo | kMbIconQuestion) != kIdYes) {
+      continue;
+    }
+    settings.keywordFileName.Set(*name);
+    settings.keywordFileDirectory.Set(workingDirectory);
+    return true;
+  }
+}
+
+}  // namespace
+
+KeywordList LoadKeywordList(Settings& settings) {
+  KeywordList list;
+  if (settings.keywordFileName.Empty()) return list;
+  BusyCursor busy;
+  io::TextReader reader;
+  bool ok = reader.Open(
+      KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()));
+  if (ok) {
+    std::string line;
+    while (reader.ReadLine(line)) list.Insert(line);  // the list cuts over-long lines
+    // A read error mid-file counts as an unreadable file: keeping the name would let the next
+    // save overwrite the intact file on disk with the part that was read.
+    ok = io::PendingError() == 0;
+    reader.Close();
+  }
+  io::TakeError();
+  if (!ok) {
+    list.Clear();
+    settings.keywordFileName.Set("");
+    settings.keywordFileDirectory.Set("");
+  }
+  return list;
+}
+
+bool SaveKeywordList(Settings& settings, const std::string& workingDirectory,
+                     const KeywordList& list, const KeywordNamePrompt& prompt) {
+  if (settings.keywordFileName.Empty() && !list.Empty() &&
+      !AskForName(settings, workingDirectory, prompt)) {
+    return false;
+  }
+  if (list.Empty()) return false;  // an old file keeps its contents
+
+  BusyCursor busy;
+  io::File file;
+  if (!file.Open(
+          KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()),
+          io::File::Mode::kCreate)) {
+    CheckIO(kCreateProblem, kCreateSite);
+    return false;
+  }
+  std::string text;
+  for (const std::string& keyword : list.Entries()) text += keyword + "\r\n";
+  // The sync makes a full disk show here rather than pass unnoticed after the close.
+  if (!file.Write(text.data(), text.size()) || !file.Sync()) {
+    CheckIO(kCreateProblem, kWriteSite);
+    file.Close();
+    io::TakeError();
+    return false;
+  }
+  if (!file.Close()) {
+    CheckIO(kCloseProblem, kCloseSite);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace litdex

@@ -1,0 +1,240 @@
+#include "keywords/keyword_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/busy.h"
+#include "data/io.h"
+#include "data/messages.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::MessageRecorder;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// The input dialog: answers from a script, records what it was asked.
+struct ScriptedPrompt {
+  struct Call {
+    std::string caption, prompt, initial;
+    int limit;
+  };
+  std::deque<std::optional<std::string>> answers;
+  std::vector<Call> calls;
+
+  KeywordNamePrompt Routine() {
+    return [this](const std::string& caption, const std::string& prompt, const std::string& initial,
+                  int limit) -> std::optional<std::string> {
+      calls.push_back({caption, prompt, initial, limit});
+      if (answers.empty()) return std::nullopt;
+      std::optional<std::string> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    };
+  }
+};
+
+KeywordList ListOf(std::initializer_list<const char*> texts) {
+  KeywordList list;
+  for (const char* text : texts) list.Insert(text);
+  return list;
+}
+
+class KeywordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSettings(); }
+
+  // A list named "kw" in the test directory.
+  void ResetSettings() {
+    settings_ = DefaultSettings(dir_.Path());
+    settings_.keywordFileName.Set("kw");
+  }
+
+  void WithoutName() {
+    settings_.keywordFileName.Set("");
+    settings_.keywordFileDirectory.Set("");
+  }
+
+  bool Save(const KeywordList& list) {
+    return SaveKeywordList(settings_, dir_.Path(), list, prompt_.Routine());
+  }
+
+  TempDir dir_;
+  MessageRecorder recorder_;
+  ScriptedPrompt prompt_;
+  Settings settings_;
+};
+
+TEST_F(KeywordFileTest, LoadFoldsCaseDropsDuplicatesAndSorts) {
+  // One word three times in different case, the same word with a trailing blank, an empty
+  // line, LF-only line ends and a last line without an end.
+  WriteBytes(dir_.File("kw.kwl"), "Cancer\r\nCANCER\r\ncancer \r\nzeta\n\ncancer\r\nAlpha");
+  const KeywordList list = LoadKeywordList(settings_);
+  EXPECT_THAT(list.Entries(), ElementsAre("", "alpha", "cancer", "cancer ", "zeta"));
+  EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
+  EXPECT_EQ(settings_.keywordFileDirectory.Get(), dir_.Path());
+}
+
+TEST_F(KeywordFileTest, LoadFindsAFileWhoseNameDiffersInCase) {
+  WriteBytes(dir_.File("BOOKS.KWL"), "Novel\r\n");
+  settings_.keywordFileName.Set("books");
+  EXPECT_THAT(LoadKeywordList(settings_).Entries(), ElementsAre("novel"));
+}
+
+TEST_F(KeywordFileTest, LoadShowsTheHourglassWhileReading) {
+  WriteBytes(dir_.File("kw.kwl"), "a\r\n");
+  std::vector<bool> hourglass;
+  SetHourglassRoutine([&](bool busy) { hourglass.push_back(busy); });
+  LoadKeywordList(settings_);
+  SetHourglassRoutine(nullptr);
+  EXPECT_THAT(hourglass, ElementsAre(true, false));
+}
+
+TEST_F(KeywordFileTest, AFileThatCannotBeReadGivesAnEmptyListAndForgetsTheName) {
+  struct Case {
+    const char* what;
+    bool fileExists;
+    io::Op faultOp;  // kList: no fault
+  };
+  for (const Case& c :
+       {Case{"missing", false, io::Op::kList}, Case{"open fails", true, io::Op::kOpen},
+        Case{"read fails", true, io::Op::kRead}}) {
+    SCOPED_TRACE(c.what);
+    ResetSettings();
+    if (c.fileExists) WriteBytes(dir_.File("kw.kwl"), "alpha\r\nbeta\r\n");
+    if (c.faultOp != io::Op::kList) io::InjectFault(c.faultOp, 1, io::kDiskRead);
+    const KeywordList list = LoadKeywordList(settings_);
+    io::ClearFaults();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(settings_.keywordFileName.Empty());
+    EXPECT_TRUE(settings_.keywordFileDirectory.Empty());
+    EXPECT_THAT(recorder_.messages, IsEmpty());
+    EXPECT_EQ(io::PendingError(), 0);
+    if (c.fileExists) {
+      EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), "alpha\r\nbeta\r\n");
+    }
+  }
+}
+
+TEST_F(KeywordFileTest, SaveWritesTheSortedLinesThatLoadBack) {
+  const KeywordList list = ListOf({"Cell", "abc", "cancer", "a_b", "azure"});
+  EXPECT_TRUE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), "abc\r\nazure\r\na_b\r\ncancer\r\ncell\r\n");
+  EXPECT_EQ(LoadKeywordList(settings_).Entries(), list.Entries());
+  EXPECT_THAT(prompt_.calls, IsEmpty());
+  EXPECT_THAT(recorder_.messages, IsEmpty());
+}
+
+TEST_F(KeywordFileTest, AnEmptyListWritesNothing) {
+  WriteBytes(dir_.File("kw.kwl"), "old\r\n");
+  EXPECT_FALSE(Save(KeywordList()));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), "old\r\n");
+
+  WithoutName();
+  EXPECT_FALSE(Save(KeywordList()));
+  EXPECT_THAT(prompt_.calls, IsEmpty());
+}
+
+TEST_F(KeywordFileTest, WithoutANameTheUserIsAskedAndCancellingSavesNothing) {
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    WithoutName();
+    prompt_.calls.clear();
+    prompt_.answers = {answer};
+    EXPECT_FALSE(Save(ListOf({"abc"})));
+    ASSERT_EQ(prompt_.calls.size(), 1u);
+    EXPECT_EQ(prompt_.calls[0].caption, MessageText(59));
+    EXPECT_EQ(prompt_.calls[0].prompt, MessageText(58));
+    EXPECT_EQ(prompt_.calls[0].initial, "");
+    EXPECT_EQ(prompt_.calls[0].limit, 8);
+    EXPECT_TRUE(settings_.keywordFileName.Empty());
+    EXPECT_FALSE(io::Exists(dir_.File(".kwl")));
+    EXPECT_THAT(recorder_.messages, IsEmpty());
+  }
+}
+
+TEST_F(KeywordFileTest, ANameOfAnExistingFileIsTakenOnlyAfterYes) {
+  struct Case {
+    const char* what;
+    std::deque<std::optional<std::string>> names;
+    std::vector<int> answers;  // to the overwrite question
+    const char* savedName;     // nullptr: nothing saved
+    const char* oldFileAfter;
+  };
+  const std::vector<Case> cases = {
+      {"yes overwrites", {"old"}, {kIdYes}, "old", "abc\r\n"},
+      {"no asks again", {"old", "new"}, {kIdNo}, "new", "x\r\n"},
+      {"no, then yes", {"old", "old"}, {kIdNo, kIdYes}, "old", "abc\r\n"},
+      {"no, then cancel", {"old", std::nullopt}, {kIdNo}, nullptr, "x\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir work;
+    WriteBytes(work.File("old.kwl"), "x\r\n");
+    WithoutName();
+    recorder_.messages.clear();
+    for (int answer : c.answers) recorder_.Answer(answer);
+    prompt_.answers = c.names;
+    prompt_.calls.clear();
+
+    EXPECT_EQ(SaveKeywordList(settings_, work.Path(), ListOf({"ABC"}), prompt_.Routine()),
+              c.savedName != nullptr);
+    EXPECT_EQ(prompt_.calls.size(), c.names.size());
+    ASSERT_EQ(recorder_.messages.size(), c.answers.size());
+    for (const testing::ShownMessage& m : recorder_.messages) {
+      EXPECT_EQ(m.text, MessageText(19));
+      EXPECT_EQ(m.caption, MessageText(21));
+      EXPECT_EQ(m.style, 0x24u);
+    }
+    EXPECT_EQ(ReadBytes(work.File("old.kwl")), c.oldFileAfter);
+    if (c.savedName) {
+      EXPECT_EQ(settings_.keywordFileName.Get(), c.savedName);
+      EXPECT_EQ(settings_.keywordFileDirectory.Get(), work.Path());
+      EXPECT_EQ(ReadBytes(work.File(std::string(c.savedName) + ".kwl")), "abc\r\n");
+    } else {
+      EXPECT_TRUE(settings_.keywordFileName.Empty());
+    }
+  }
+}
+
+TEST_F(KeywordFileTest, FileErrorsAreReportedWithTheirSite) {
+  struct Case {
+    io::Op op;
+    int error;
+    int messageId;
+    int siteCode;
+    const char* fileAfter;
+  };
+  for (const Case& c : {Case{io::Op::kCreate, io::kAccessDenied, 34, 16, "old\r\n"},
+                        Case{io::Op::kWrite, io::kDiskWrite, 34, 18, ""},
+                        Case{io::Op::kSync, io::kDiskWrite, 34, 18, "abc\r\ncell\r\n"},
+                        Case{io::Op::kClose, io::kDiskWrite, 35, 17, "abc\r\ncell\r\n"}}) {
+    SCOPED_TRACE(c.siteCode);
+    WriteBytes(dir_.File("kw.kwl"), "old\r\n");
+    recorder_.messages.clear();
+    io::InjectFault(c.op, 1, c.error);
+
+    EXPECT_FALSE(Save(ListOf({"cell", "abc"})));
+    io::ClearFaults();
+    ASSERT_EQ(recorder_.messages.size(), 2u);  // the error and its explanation
+    EXPECT_EQ(recorder_.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode));
+    EXPECT_EQ(recorder_.messages[0].style, kMbOk | kMbIconStop | kMbSystemModal);
+    EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), c.fileAfter);
+    EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
+    EXPECT_EQ(io::PendingError(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace litdex
