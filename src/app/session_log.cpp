@@ -1,0 +1,71 @@
+#include "app/session_log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "data/io.h"
+#include "data/paths.h"
+
+namespace litdex {
+namespace {
+
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
+
+// An environment variable, empty when it is not set.
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string HomeDirectory() {
+  std::string home = Environment("HOME");
+  if (home.empty()) {
+    if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;
+  }
+  return home;
+}
+
+}  // namespace
+
+std::string SessionLogLine(const std::string& text, const LocalTime& t) {
+  // The year loses its first two characters: 1996 gives 96, 2005 gives 05.
+  const std::string year = std::to_string(t.year);
+  return text + TwoDigits(t.day) + "-" + TwoDigits(t.month) + "-" +
+         (year.size() > 2 ? year.substr(2) : "") + ", " + TwoDigits(t.hour) + ":" +
+         TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+}
+
+std::string SessionLogPath(const std::string& windowsDirectory) {
+  return ResolveName(windowsDirectory + kSessionLogFileName);
+}
+
+bool LogSessionLine(const std::string& windowsDirectory, const std::string& text,
+                    const LocalTime& now) {
+  const std::string line = SessionLogLine(text, now) + "\r\n";
+  io::File file;
+  bool ok = file.Open(SessionLogPath(windowsDirectory), io::File::Mode::kAppend) &&
+            file.Write(line.data(), line.size());
+  if (file.IsOpen()) ok = file.Close() && ok;
+  io::TakeError();
+  return ok;
+}
+
+std::string WindowsDirectory() {
+  std::string directory = Environment("LITDEX_WINDIR");
+  if (directory.empty()) {
+    const std::string config = Environment("XDG_CONFIG_HOME");
+    directory = (config.empty() ? HomeDirectory() + "/.config" : config) + "/litdex";
+  }
+  directory = WithSeparator(directory);
+  // Without the directory the log simply is not written; the program goes on.
+  io::MakeDirectories(directory);
+  io::TakeError();
+  return directory;
+}
+
+}  // namespace litdex
