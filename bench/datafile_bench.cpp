@@ -1,0 +1,61 @@
+// Loading and saving a full datafile (16,380 records) through the core.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/load_save.h"
+
+namespace litdex {
+namespace {
+
+// A corpus datafile made once per run by the project's corpus tool (a fixed seed).
+const std::string& CorpusDirectory() {
+  static const std::string dir = [] {
+    const auto path = std::filesystem::temp_directory_path() / "litdex-bench";
+    std::filesystem::create_directories(path);
+    const std::string file = (path / "corpus.lxf").string();
+    const char* tool = std::getenv("LITDEX_MAKE_CORPUS");
+    const std::string command = std::string(tool ? tool : LITDEX_MAKE_CORPUS) + " lxf 16380 " + file;
+    if (!std::filesystem::exists(file) && std::system(command.c_str()) != 0) std::abort();
+    return path.string() + "/";
+  }();
+  return dir;
+}
+
+void BM_LoadDatafile(benchmark::State& state) {
+  Settings settings = DefaultSettings(CorpusDirectory());
+  CurrentDatafile datafile(settings);
+  NoProgress progress;
+  for (auto _ : state) {
+    datafile.Name(CorpusDirectory(), "corpus");
+    RecordIndex index;
+    LoadDatafile(datafile, index, progress);
+    benchmark::DoNotOptimize(index.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * RecordIndex::kMaxEntries);
+}
+BENCHMARK(BM_LoadDatafile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDatafile(benchmark::State& state) {
+  const std::string dir = CorpusDirectory();
+  std::filesystem::copy_file(dir + "corpus.lxf", dir + "save.lxf",
+                             std::filesystem::copy_options::overwrite_existing);
+  Settings settings = DefaultSettings(dir);
+  CurrentDatafile datafile(settings);
+  datafile.Name(dir, "save");
+  RecordIndex index;
+  NoProgress progress;
+  LoadDatafile(datafile, index, progress);
+  for (auto _ : state) {
+    datafile.Name(dir, "save");
+    benchmark::DoNotOptimize(SaveDatafile(datafile, index, progress));
+  }
+  state.SetItemsProcessed(state.iterations() * index.Count());
+}
+BENCHMARK(BM_SaveDatafile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace litdex
