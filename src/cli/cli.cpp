@@ -25,6 +25,11 @@ const std::vector<Command>& Commands() {
        "Rewrites the datafile in the order of the record list, dropping a trailing partial\n"
        "record, through a temporary file that replaces it only when complete.",
        {}, {}, 1, RunCompact},
+      {"format", "format [--template T] FILE.lxf",
+       "Writes every record in the order of the record list through the output template,\n"
+       "as bytes (Windows-1252, CR LF). The template is T, else the one in LITDEX36.INI of\n"
+       "the current directory, else \"A, Y. T J\".",
+       {"template"}, {}, 1, RunFormat},
   };
   return commands;
 }

@@ -27,5 +27,6 @@ int RunList(const Arguments& args);
 int RunDump(const Arguments& args);
 int RunFromTsv(const Arguments& args);
 int RunCompact(const Arguments& args);
+int RunFormat(const Arguments& args);
 
 }  // namespace litdex::cli

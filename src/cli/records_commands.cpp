@@ -9,6 +9,9 @@
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/settings_file.h"
+#include "data/text_codec.h"
+#include "records/format_record.h"
 
 namespace litdex::cli {
 namespace {
@@ -121,6 +124,36 @@ int RunFromTsv(const Arguments& args) {
   io::Erase(temporary);
   io::TakeError();
   return kExitFailed;
+}
+
+int RunFormat(const Arguments& args) {
+  NamedDatafile named;
+  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  std::string outputTemplate;
+  if (const auto given = args.Option("template")) {
+    if (!Utf8ToWindows1252(*given, outputTemplate)) {
+      std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
+      return kExitUsage;
+    }
+  } else {
+    Settings stored = DefaultSettings("./");
+    ReadSettingsFile("./", false, stored);
+    outputTemplate = stored.outputTemplate.Get();
+  }
+  NoProgress progress;
+  if (!LoadDatafile(named.datafile, named.index, progress)) return kExitFailed;
+  if (!OpenDatafile(named.datafile)) return kExitFailed;
+  auto record = std::make_unique<LitRecord>();
+  for (int i = 0; i < named.index.Count(); ++i) {
+    ReadRecord(named.datafile.file, named.index.At(i).position, *record);
+    if (CheckIO(72, 63)) {
+      CloseDatafile(named.datafile);
+      return kExitFailed;
+    }
+    std::cout << FormatRecord(*record, outputTemplate);
+  }
+  std::cout.flush();
+  return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
 }
 
 int RunCompact(const Arguments& args) {

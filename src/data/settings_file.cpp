@@ -5,14 +5,11 @@
 #include "data/paths.h"
 
 namespace litdex {
-namespace {
-
-// Reads the stored settings; false (after any messages) when the defaults apply.
-bool ReadSettingsFile(const StartupInput& input, Settings& settings) {
+bool ReadSettingsFile(const std::string& workingDirectory, bool shiftDown, Settings& settings) {
   io::File file;
-  file.Open(ResolveName(input.workingDirectory + kSettingsFileName), io::File::Mode::kReadWrite);
+  file.Open(ResolveName(workingDirectory + kSettingsFileName), io::File::Mode::kReadWrite);
   if (io::TakeError() != 0) return false;  // no settings file yet: the first start
-  if (input.shiftDown) {
+  if (shiftDown) {
     file.Close();
     io::TakeError();
     return false;
@@ -36,6 +33,8 @@ bool ReadSettingsFile(const StartupInput& input, Settings& settings) {
   return true;
 }
 
+namespace {
+
 // A ".LXF" first argument names the datafile to start with.
 void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (input.arguments.empty()) return;
@@ -53,7 +52,7 @@ void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIn
                   Progress& progress) {
   index.Clear();
   Settings& settings = datafile.settings;
-  if (!ReadSettingsFile(input, settings)) settings = DefaultSettings(input.workingDirectory);
+  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings)) settings = DefaultSettings(input.workingDirectory);
   ApplyCommandLine(input, settings);
   if (settings.datafileName.Empty()) {
     datafile.openFlag = false;

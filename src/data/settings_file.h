@@ -17,6 +17,10 @@ struct StartupInput {
   std::vector<std::string> arguments;  // the command line, without the program name
 };
 
+// Reads the settings file of the working directory; false (after any messages) when it cannot
+// be read or Shift is held, and the defaults apply.
+bool ReadSettingsFile(const std::string& workingDirectory, bool shiftDown, Settings& settings);
+
 // Reads the settings file of the working directory into `datafile.settings` (the defaults when
 // there is none, when Shift is held, or when it cannot be read), applies a ".LXF" argument and
 // loads the named datafile into `index` when it exists.

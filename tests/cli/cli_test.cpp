@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "data/io.h"
 #include "data/messages.h"
+#include "data/settings.h"
 #include "support/datafile_fixture.h"
 #include "support/temp_dir.h"
 
@@ -113,6 +115,24 @@ TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
   EXPECT_NE(r.err.find("Problem reading datafile"), std::string::npos);
   EXPECT_NE(r.err.find("Code: 63"), std::string::npos);
   EXPECT_EQ(ReadBytes(dir.File("c.lxf")), before);
+}
+
+TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
+  testing::WriteDatafile(dir.File("f.lxf"), {{"Zed", "2", "Last"}, {"Abel", "1", "First"}});
+  EXPECT_EQ(Cli({"format", "--template", "N:T", dir.File("f.lxf")}).out, "1:First\r\n2:Last\r\n");
+  EXPECT_EQ(Cli({"format", dir.File("f.lxf"), "--template=[\xC3\xA9" "A]"}).out,
+            "[\xE9" "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
+  Settings stored = DefaultSettings(dir.Path());
+  stored.outputTemplate.Set("A (N)");
+  WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&stored), sizeof stored));
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const CliRun storedRun = Cli({"format", "f.lxf"});
+  std::filesystem::remove(dir.File("LITDEX36.INI"));
+  const CliRun defaultRun = Cli({"format", "f.lxf"});
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(storedRun.out, "Abel (1)\r\nZed (2)\r\n");
+  EXPECT_EQ(defaultRun.out, "Abel, . First \r\nZed, . Last \r\n");
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {

@@ -1,0 +1,20 @@
+#pragma once
+// A record as text through the user's output template.
+
+#include <string>
+#include <string_view>
+
+#include "data/record.h"
+
+namespace litdex {
+
+inline constexpr size_t kFormattedRecordLimit = 2500;
+
+// The template's letters A Y T J N K R P S give the record's fields, every other character
+// stands for itself, and CR LF ends the text; the whole is cut at 2500 characters.
+std::string FormatRecord(const LitRecord& record, std::string_view outputTemplate);
+
+// The non-empty keywords in field order with " / " between them.
+std::string KeywordText(const LitRecord& record);
+
+}  // namespace litdex
