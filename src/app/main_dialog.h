@@ -1,0 +1,57 @@
+#pragma once
+// The main window: the datafile and keyword list in use, and one button per command.
+
+#include <string>
+
+#include "ui/dialog.h"
+
+namespace litdex {
+
+class MainDialog : public ui::Dialog {
+ public:
+  static constexpr int kDatafileCombo = 569;
+  static constexpr int kAnimationTimer = 1;
+
+  MainDialog();
+
+  // Brings the title, the record and keyword texts and the buttons up to date.
+  void UpdateMainWindow();
+  // Puts directory + base name of a datafile on top of the datafile combo box.
+  void InsertDatafileEntry(const std::string& entry);
+
+ protected:
+  void SetupWindow() override;
+  bool CanClose() override;
+  void TimerTick(int id) override;
+  void WindowMinimised(bool minimised) override;
+
+ private:
+  // Beeps and returns false when there is no datafile, as every record command does first.
+  bool NeedsDatafile();
+  // Beeps and returns false when the index is empty.
+  bool NeedsRecords();
+
+  void OpenDatafile();
+  void SwitchDatafile();
+  void Add();
+  void Manage();
+  void Search();
+  void Import();
+  void Edit();
+  void Doubles();
+  void OpenList();
+  void MakeList();
+  void Check();
+  void ManageKeywords();
+  void IndexList();
+  void Quit();
+  void Printer();
+  void Editor();
+  void About();
+  void Options();
+  void HelpContents();
+
+  int iconFrame_ = 0;
+};
+
+}  // namespace litdex

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs one scenario script and compares what litdex-scenario prints with NAME.out.
+#
+#   NAME.scn     the script; lines "#! options: ...", "#! args: ..." and "#! status: N" give
+#                litdex-scenario's options, the program's arguments and the expected exit status
+#   NAME.out     the expected transcript; $WORK stands for the working directory (no '/' after)
+#   NAME.files/  copied into the working directory first (optional)
+#   NAME.check   a bash script run in the working directory afterwards (optional), with
+#                $LITDEX_CLI set; it checks the files' bytes and exits non-zero on a difference
+set -uo pipefail
+runner=$1
+script=$2
+dir=$(dirname "$script")
+name=$(basename "$script" .scn)
+cli=$(dirname "$runner")/litdex-cli
+
+# Lower-case digits only, so that titles (which show the path lower-cased) match as well.
+work=/tmp/litdex-scn-$$-$RANDOM
+rm -rf "$work"
+mkdir -p "$work/win"
+trap 'rm -rf "$work"' EXIT
+[ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
+
+options=$(sed -n 's/^#! options: //p' "$script")
+args=$(sed -n 's/^#! args: //p' "$script")
+expected_status=$(sed -n 's/^#! status: //p' "$script")
+expected_status=${expected_status:-0}
+
+eval "set -- $options"
+opts=("$@")
+eval "set -- $args"
+progargs=("$@")
+
+actual=$(cd "$work" && QT_QPA_PLATFORM=offscreen "$runner" --workdir "$work" --windir "$work/win" \
+         "${opts[@]}" "$script" -- "${progargs[@]}" 2>"$work/stderr")
+status=$?
+actual=${actual//$work/\$WORK}
+expected=$(cat "$dir/$name.out")
+
+fail=0
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  fail=1
+fi
+if [ "$actual" != "$expected" ]; then
+  echo "transcript differs from $name.out:"
+  diff <(echo "$expected") <(echo "$actual")
+  fail=1
+fi
+if [ $fail = 0 ] && [ -f "$dir/$name.check" ]; then
+  (cd "$work" && LITDEX_CLI="$cli" bash "$dir/$name.check") || { echo "$name.check failed"; fail=1; }
+fi
+if [ $fail != 0 ]; then
+  echo "--- stderr"
+  cat "$work/stderr"
+fi
+exit $fail
