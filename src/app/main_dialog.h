@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the datafile and keyword list in use, and one button per command.
 
+#include <QObject>
+#include <memory>
 #include <string>
 
 #include "ui/dialog.h"
@@ -22,11 +24,10 @@ class MainDialog : public ui::Dialog {
  protected:
   void SetupWindow() override;
   bool CanClose() override;
-  void TimerTick(int id) override;
-  void WindowMinimised(bool minimised) override;
+  void CloseRequested() override;
 
  private:
-  // Beeps and returns false when there is no datafile, as every record command does first.
+  // Shows "No file is opened yet !" and returns false when there is no datafile.
   bool NeedsDatafile();
   // Beeps and returns false when the index is empty.
   bool NeedsRecords();
@@ -50,7 +51,11 @@ class MainDialog : public ui::Dialog {
   void About();
   void Options();
   void HelpContents();
+  // Minimised: the icon animates on timer 1; restored: it stops.
+  void WindowStateChanged(bool minimised);
+  void NextIconFrame();
 
+  std::unique_ptr<QObject> stateWatcher_;
   int iconFrame_ = 0;
 };
 

@@ -1,0 +1,26 @@
+#include "app/application.h"
+
+#include <QApplication>
+
+#include "app/animation_icons.h"
+#include "app/app_state.h"
+#include "app/main_dialog.h"
+
+// The help text is compiled in; a static library's resources must be registered by name.
+static void RegisterResources() { Q_INIT_RESOURCE(litdex); }
+
+namespace litdex {
+
+int RunApplication(const std::vector<std::string>& arguments,
+                   const std::string& windowsDirectory) {
+  RegisterResources();
+  ResetApp();
+  App().arguments = arguments;
+  App().windowsDirectory = windowsDirectory;
+  QApplication::setWindowIcon(AnimationIcons()[0]);
+  MainDialog main;
+  main.ShowAsMainWindow();
+  return QApplication::exec();
+}
+
+}  // namespace litdex

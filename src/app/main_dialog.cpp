@@ -1,0 +1,220 @@
+#include "app/main_dialog.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <filesystem>
+
+#include "app/animation_icons.h"
+#include "app/app_state.h"
+#include "app/edit_font.h"
+#include "app/quit.h"
+#include "app/session_log.h"
+#include "app/shell_dialogs.h"
+#include "app/start_dialog.h"
+#include "data/messages.h"
+#include "data/paths.h"
+#include "resources/templates.h"
+#include "search/history.h"
+#include "ui/routines.h"
+
+namespace litdex {
+namespace {
+
+constexpr const char* kVersionText = "Version 3.64";
+
+// Tells the main window when it is minimised and restored.
+class WindowStateWatcher : public QObject {
+ public:
+  explicit WindowStateWatcher(std::function<void(bool)> changed) : changed_(std::move(changed)) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      changed_(static_cast<QWidget*>(object)->isMinimized());
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> changed_;
+};
+
+std::string CurrentDirectory() {
+  std::error_code error;
+  const std::string path = std::filesystem::current_path(error).string();
+  return WithSeparator(error ? std::string("./") : path);
+}
+
+}  // namespace
+
+MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
+  App().mainSetUp = false;
+  OnClicked(568, &MainDialog::OpenDatafile);
+  OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
+  OnClicked(106, &MainDialog::Add);
+  OnClicked(107, &MainDialog::Manage);
+  OnClicked(108, &MainDialog::Search);
+  OnClicked(564, &MainDialog::Import);
+  OnClicked(907, &MainDialog::Edit);
+  OnClicked(922, &MainDialog::Doubles);
+  OnClicked(110, &MainDialog::OpenList);
+  OnClicked(111, &MainDialog::MakeList);
+  OnClicked(112, &MainDialog::Check);
+  OnClicked(584, &MainDialog::ManageKeywords);
+  OnClicked(925, &MainDialog::IndexList);
+  OnClicked(109, &MainDialog::Quit);
+  OnClicked(296, &MainDialog::Printer);
+  OnClicked(113, &MainDialog::Editor);
+  OnClicked(114, &MainDialog::About);
+  OnClicked(105, &MainDialog::Options);
+  OnClicked(905, &MainDialog::HelpContents);
+  OnTimer(kAnimationTimer, &MainDialog::NextIconFrame);
+}
+
+void MainDialog::SetupWindow() {
+  Dialog::SetupWindow();
+  AppState& app = App();
+  Widget()->setWindowIcon(AnimationIcons()[0]);
+  app.workingDirectory = CurrentDirectory();
+  StartDialog(this).Execute();
+  SetItemText(70, std::string(kVersionText) + ", " + "February 1996");
+  LogSessionLine(app.windowsDirectory, kSessionStarted, ui::Now());
+  ReadHistoryFile(app.workingDirectory, app.historyList);
+  iconFrame_ = 0;
+  CentreOnScreen();
+  if (app.datafile.openFlag) List(kDatafileCombo).Add(app.datafile.Directory() + app.datafile.BaseName());
+  app.dialogEditFont = BuildDialogEditFont(app.settings);
+  UpdateMainWindow();
+  stateWatcher_ = std::make_unique<WindowStateWatcher>(
+      [this](bool minimised) { WindowStateChanged(minimised); });
+  Widget()->installEventFilter(stateWatcher_.get());
+  app.mainSetUp = true;
+}
+
+void MainDialog::UpdateMainWindow() {
+  const AppState& app = App();
+  List(kDatafileCombo).Select(-1);
+  const bool open = app.datafile.openFlag;
+  const std::string name = open ? app.datafile.BaseName() + kDatafileExtension : MessageText(5);
+  SetCaption("Litdex - " + LowerAZ(app.datafile.Directory() + name));
+  SetItemText(122, open ? std::to_string(app.index.Count()) : "-----");
+  if (app.settings.keywordFileName.Empty()) {
+    SetItemText(123, "Keywords, no file opened");
+  } else {
+    std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
+                       std::to_string(app.keywordList.Count()) + " words";
+    if (text.size() > 100) text.resize(100);
+    SetItemText(123, text);
+  }
+  for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
+  const bool keywords = open && !app.keywordList.Empty();
+  EnableItem(112, keywords);
+  EnableItem(925, keywords);
+}
+
+void MainDialog::InsertDatafileEntry(const std::string& entry) {
+  List(kDatafileCombo).Insert(0, entry);
+}
+
+bool MainDialog::CanClose() { return RunQuitSequence(this); }
+
+void MainDialog::CloseRequested() {
+  // Closing while the program is still starting has no effect.
+  if (App().mainSetUp) Dialog::CloseRequested();
+}
+
+bool MainDialog::NeedsDatafile() {
+  if (App().datafile.openFlag) return true;
+  ShowMessage(4, 33);
+  return false;
+}
+
+bool MainDialog::NeedsRecords() {
+  if (!App().index.Empty()) return true;
+  Beep(0);
+  return false;
+}
+
+void MainDialog::OpenDatafile() {}
+
+void MainDialog::SwitchDatafile() {}
+
+void MainDialog::Add() {
+  if (!NeedsDatafile()) return;
+  App().editMode = false;
+  App().currentIndexPosition = App().index.Count() + 1;
+}
+
+void MainDialog::Manage() {
+  if (!NeedsDatafile() || !NeedsRecords()) return;
+  App().editMode = true;
+  UpdateMainWindow();
+}
+
+void MainDialog::Search() {
+  const std::string before = App().datafile.Directory() + App().datafile.BaseName();
+  const std::string after = App().datafile.Directory() + App().datafile.BaseName();
+  if (after != before && App().datafile.openFlag) InsertDatafileEntry(after);
+  UpdateMainWindow();
+}
+
+void MainDialog::Import() {
+  if (!NeedsDatafile()) return;
+  UpdateMainWindow();
+}
+
+void MainDialog::Edit() {
+  if (!App().datafile.openFlag) return;
+  NeedsRecords();
+}
+
+void MainDialog::Doubles() {
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  UpdateMainWindow();
+}
+
+void MainDialog::OpenList() {}
+
+void MainDialog::MakeList() {
+  if (App().datafile.openFlag && !NeedsRecords()) return;
+  UpdateMainWindow();
+}
+
+void MainDialog::Check() {
+  if (!App().datafile.openFlag) return;
+  NeedsRecords();
+}
+
+void MainDialog::ManageKeywords() { UpdateMainWindow(); }
+
+void MainDialog::IndexList() {
+  if (!NeedsDatafile()) return;
+  NeedsRecords();
+}
+
+void MainDialog::Quit() { Close(); }
+
+void MainDialog::Printer() {}
+
+void MainDialog::Editor() {}
+
+void MainDialog::About() { RunAboutDialog(this); }
+
+void MainDialog::Options() { UpdateMainWindow(); }
+
+void MainDialog::HelpContents() { ui::Help(ui::HelpCommand::kContents); }
+
+void MainDialog::WindowStateChanged(bool minimised) {
+  if (!App().mainSetUp) return;
+  if (minimised) {
+    SetTimer(kAnimationTimer, 200);
+  } else {
+    KillTimer(kAnimationTimer);
+  }
+}
+
+void MainDialog::NextIconFrame() {
+  iconFrame_ = (iconFrame_ + 1) % kAnimationFrames;
+  Widget()->setWindowIcon(AnimationIcons()[iconFrame_]);
+  Widget()->update();
+}
+
+}  // namespace litdex

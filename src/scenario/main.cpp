@@ -1,0 +1,128 @@
+// litdex-scenario: runs the program headless from a script and prints what a user would see.
+
+#include <QApplication>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/application.h"
+#include "app/session_log.h"
+#include "data/paths.h"
+#include "scenario/runner.h"
+#include "ui/frames.h"
+#include "ui/routines.h"
+
+namespace {
+
+using litdex::scenario::kStatusUsage;
+
+struct Options {
+  std::string workdir;
+  std::string windir;
+  bool shift = false;
+  std::optional<litdex::LocalTime> clock;
+  int timeout = 10;
+  std::string script;
+  std::vector<std::string> programArguments;
+};
+
+int Usage(const std::string& problem) {
+  std::cerr << "litdex-scenario: " << problem << "\n"
+            << "usage: litdex-scenario [--workdir DIR] [--windir DIR] [--shift]\n"
+               "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--timeout SECONDS]\n"
+               "                       SCRIPT [-- PROGRAM-ARGUMENTS...]\n";
+  return kStatusUsage;
+}
+
+std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
+  litdex::LocalTime t{};
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour,
+                  &t.minute, &t.second, &tail) != 6) {
+    return std::nullopt;
+  }
+  return t;
+}
+
+// Fills the options; returns 0, or the usage status after a message.
+int ParseOptions(int argc, char** argv, Options& options) {
+  int i = 1;
+  const auto value = [&](const char* name) -> std::optional<std::string> {
+    if (i + 1 >= argc) return std::nullopt;
+    (void)name;
+    return std::string(argv[++i]);
+  };
+  for (; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") {
+      options.programArguments.assign(argv + i + 1, argv + argc);
+      break;
+    }
+    if (word == "--shift") {
+      options.shift = true;
+    } else if (word == "--workdir" || word == "--windir" || word == "--clock" ||
+               word == "--timeout") {
+      const auto v = value(word.c_str());
+      if (!v) return Usage(word + " needs a value");
+      if (word == "--workdir") options.workdir = *v;
+      if (word == "--windir") options.windir = *v;
+      if (word == "--clock") {
+        options.clock = ParseClock(*v);
+        if (!options.clock) return Usage("--clock wants \"YYYY-MM-DD HH:MM:SS\"");
+      }
+      if (word == "--timeout") {
+        options.timeout = std::atoi(v->c_str());
+        if (options.timeout <= 0) return Usage("--timeout wants a number of seconds");
+      }
+    } else if (word.rfind("--", 0) == 0) {
+      return Usage("unknown option " + word);
+    } else if (options.script.empty()) {
+      options.script = word;
+    } else {
+      return Usage("one script only (program arguments follow --)");
+    }
+  }
+  if (options.script.empty()) return Usage("no script");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const int status = ParseOptions(argc, argv, options)) return status;
+  std::ifstream in(options.script, std::ios::binary);
+  if (!in) return Usage("cannot read " + options.script);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto lines = litdex::scenario::ParseScript(text.str(), error);
+  if (!lines || !litdex::scenario::Runner::Validate(*lines, error)) {
+    std::cerr << options.script << ": " << error << "\n";
+    return kStatusUsage;
+  }
+  std::error_code cwdError;
+  if (!options.workdir.empty()) std::filesystem::current_path(options.workdir, cwdError);
+  if (cwdError) return Usage("cannot use the working directory " + options.workdir);
+  const std::string windir = litdex::WithSeparator(
+      options.windir.empty() ? std::filesystem::current_path().string() : options.windir);
+  std::filesystem::create_directories(windir, cwdError);
+
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  litdex::ui::SetColourTable();
+  litdex::ui::InstallDesktopRoutines();
+  const bool shift = options.shift;
+  litdex::ui::SetShiftStateRoutine([shift] { return shift; });
+  if (options.clock) {
+    const litdex::LocalTime fixed = *options.clock;
+    litdex::ui::SetClockRoutine([fixed] { return fixed; });
+  }
+  litdex::scenario::Runner runner(std::move(*lines), options.timeout);
+  runner.Install();
+  const int exitCode = litdex::RunApplication(options.programArguments, windir);
+  return runner.ProgramEnded(exitCode);
+}

@@ -1,0 +1,382 @@
+#include "scenario/runner.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "data/messages.h"
+#include "data/text_codec.h"
+#include "ui/dialog.h"
+#include "ui/routines.h"
+#include "ui/window.h"
+
+namespace litdex::scenario {
+namespace {
+
+std::string Utf8(const std::string& bytes) { return Windows1252ToUtf8(bytes); }
+std::string Bytes(const std::string& utf8) { return Utf8ToWindows1252(utf8); }
+
+std::string Hex(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", value);
+  return text;
+}
+
+bool Matches(const Token& expected, const std::string& actualUtf8) {
+  return expected.partial ? actualUtf8.find(expected.text) != std::string::npos
+                          : actualUtf8 == expected.text;
+}
+
+std::string Expected(const Token& token) { return (token.partial ? "~" : "") + Quoted(token.text); }
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += " " + Quoted(line);
+  return out;
+}
+
+// The number of arguments each verb takes: at least, and at most (-1: any).
+struct Form {
+  size_t least;
+  int most;
+};
+const std::map<std::string, Form>& Forms() {
+  static const std::map<std::string, Form> forms = {
+      {"dialog", {1, 1}}, {"click", {1, 1}},   {"type", {2, 2}},    {"key", {2, 2}},
+      {"focus", {1, 1}},  {"select", {2, 2}},  {"toggle", {2, -1}}, {"dblclick", {2, 2}},
+      {"rclick", {0, 0}}, {"close", {0, 0}},   {"wait", {1, 1}},    {"expect", {2, -1}},
+      {"message", {3, 5}}, {"dump", {0, 0}},
+  };
+  return forms;
+}
+
+}  // namespace
+
+Runner::Runner(std::vector<ScriptLine> lines, int timeoutSeconds)
+    : lines_(std::move(lines)), timeoutMs_(timeoutSeconds * 1000) {
+  waiting_.start();
+}
+
+bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) {
+  for (const ScriptLine& line : lines) {
+    const auto form = Forms().find(line.verb);
+    const auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(line.number) + ": " + why;
+      return false;
+    };
+    if (form == Forms().end()) return fail("unknown command " + line.verb);
+    const size_t n = line.args.size();
+    if (n < form->second.least || (form->second.most >= 0 && n > size_t(form->second.most))) {
+      return fail("wrong number of arguments for " + line.verb);
+    }
+    const bool numberFirst = line.verb != "dialog" && line.verb != "message" &&
+                             line.verb != "expect" && line.verb != "rclick" &&
+                             line.verb != "close" && line.verb != "dump";
+    if (numberFirst && !line.Number(0)) return fail(line.verb + " needs a number first");
+    if (line.verb == "message" &&
+        !(line.args[0].quoted && (line.IsWord(1, "answer") || line.IsWord(1, "caption")))) {
+      return fail("message \"TEXT\" [caption \"CAPTION\"] answer N");
+    }
+    if (line.verb == "expect" && !line.IsWord(0, "caption") && !line.IsWord(0, "exit") &&
+        !line.Number(0)) {
+      return fail("expect ID ..., expect caption \"TEXT\" or expect exit N");
+    }
+  }
+  return true;
+}
+
+void Runner::Install() {
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
+                              unsigned style) { return MessageBox(text, caption, style); });
+  SetBeepRoutine([this](unsigned) { Print("beep"); });
+  SetHourglassRoutine([](bool) {});
+  ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
+    switch (command) {
+      case ui::HelpCommand::kKeyword:
+        Print("help " + Quoted(Utf8(keyword)));
+        break;
+      case ui::HelpCommand::kContents:
+        Print("help contents");
+        break;
+      case ui::HelpCommand::kQuit:
+        Print("help quit");
+        break;
+    }
+  });
+  // The process's real clipboard, with every text put there shown in the transcript.
+  ui::SetClipboardRoutines(
+      {[]() -> std::optional<std::string> {
+         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+         if (!data || !data->hasText()) return std::nullopt;
+         return Bytes(data->text().toStdString());
+       },
+       [this](const std::string& text) {
+         Print("clipboard " + Quoted(Utf8(text)));
+         QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
+       }});
+  ui::SetProgramStartRoutine([this](const std::string& program) {
+    Print("exec " + Quoted(Utf8(program)));
+    return true;
+  });
+  ui::SetExitRoutine([this](int code) { ExitRequested(code); });
+  ui::SetOpenHook([this](ui::Window& window) { Opened(window); });
+  ui::SetCloseHook([this](ui::Window& window, int result) { Closed(window, result); });
+  static QTimer* ticker = nullptr;
+  if (!ticker) {
+    ticker = new QTimer(QCoreApplication::instance());
+    QObject::connect(ticker, &QTimer::timeout, [this] { Step(); });
+    ticker->start(5);
+  }
+}
+
+void Runner::Print(const std::string& line) {
+  std::cout << line << '\n';
+  std::cout.flush();
+}
+
+const ScriptLine* Runner::Current() const {
+  return next_ < lines_.size() ? &lines_[next_] : nullptr;
+}
+
+void Runner::Advance() {
+  ++next_;
+  waiting_.restart();
+}
+
+bool Runner::TimedOut() const { return waiting_.elapsed() > timeoutMs_; }
+
+void Runner::Fail(const std::string& why, int status) {
+  const ScriptLine* line = Current();
+  Print("fail" + (line ? " line " + std::to_string(line->number) : std::string()) + ": " + why);
+  End(status);
+}
+
+void Runner::End(int status) {
+  std::cout.flush();
+  std::fflush(stdout);
+  std::_Exit(status);
+}
+
+void Runner::Opened(ui::Window& window) {
+  opened_.push_back(&window);
+  Print("open " + window.Name() + " " + Quoted(Utf8(window.Caption())));
+  QTimer::singleShot(0, [this] { Step(); });
+}
+
+void Runner::Closed(ui::Window& window, int result) {
+  std::erase(opened_, &window);
+  if (&window == target_) target_ = nullptr;
+  if (window.Name() != "MAIN") Print("close " + window.Name() + " " + std::to_string(result));
+}
+
+void Runner::ExitRequested(int code) { End(ProgramEnded(code)); }
+
+int Runner::ProgramEnded(int exitCode) {
+  Print("exit " + std::to_string(exitCode));
+  const ScriptLine* line = Current();
+  if (!line) return kStatusPassed;
+  if (line->verb != "expect" || !line->IsWord(0, "exit")) {
+    Fail("the program ended while the script went on");
+  }
+  if (line->Number(1).value_or(-1) != exitCode) {
+    Fail("expected exit " + line->args[1].text + ", the program ended with " +
+         std::to_string(exitCode));
+  }
+  Advance();
+  if (Current()) Fail("the program has ended");
+  return kStatusPassed;
+}
+
+void Runner::Step() {
+  while (const ScriptLine* line = Current()) {
+    if (!RunLine(*line)) return;
+  }
+  End(kStatusPassed);  // the last line has run: the program is stopped as from outside
+}
+
+bool Runner::RunLine(const ScriptLine& line) {
+  ui::Window* top = ui::TopWindow();
+  const bool topReady =
+      top && std::find(opened_.begin(), opened_.end(), top) != opened_.end();
+  if (line.verb == "dialog") {
+    const std::string& name = line.args[0].text;
+    if (topReady && top->Name() == name) {
+      if (auto* dialog = dynamic_cast<ui::Dialog*>(top)) {
+        target_ = dialog;
+        targetName_ = name;
+        Advance();
+        return true;
+      }
+    }
+    if (TimedOut()) {
+      Fail("waited for " + name + (top ? ", but " + top->Name() + " is on top" : std::string()),
+           kStatusTimeout);
+    }
+    return false;
+  }
+  if (line.verb == "wait") {
+    if (waiting_.elapsed() < line.Number(0).value_or(0)) return false;
+    Advance();
+    return true;
+  }
+  if (line.verb == "expect" && line.IsWord(0, "exit")) {
+    if (TimedOut()) Fail("the program did not end");
+    return false;
+  }
+  if (line.verb == "message") {
+    if (TimedOut()) Fail("no message box " + Expected(line.args[0]) + " appeared");
+    return false;
+  }
+  if (!target_) Fail("no target: " + (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
+  if (top != target_ || !topReady) {
+    if (TimedOut()) Fail("unexpected " + (top ? top->Name() : std::string("nothing")) +
+                         " on top of " + targetName_);
+    return false;
+  }
+  ui::Dialog& target = *target_;
+  // The line is done before it acts: an action may run a modal dialog, inside which the
+  // following lines go on.
+  Advance();
+  const bool ok = line.verb == "expect" ? RunExpect(line, target) : RunAction(line, target);
+  if (!ok) {
+    --next_;
+    Fail("cannot " + line.verb + " in " + targetName_);
+  }
+  return true;
+}
+
+bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
+  const int id = static_cast<int>(line.Number(0).value_or(0));
+  const std::string& verb = line.verb;
+  if (verb == "click") return target.ClickItem(id);
+  if (verb == "type") return target.TypeItem(id, Bytes(line.args[1].text));
+  if (verb == "focus") {
+    target.FocusItem(id);
+    return target.HasItem(id);
+  }
+  if (verb == "key") {
+    const std::string& key = line.args[1].text;
+    if (key == "enter") return target.KeyItem(id, ui::Key::kEnter);
+    if (key == "escape") return target.KeyItem(id, ui::Key::kEscape);
+    if (key == "tab") return target.KeyItem(id, ui::Key::kTab);
+    return false;
+  }
+  if (verb == "select") {
+    if (line.args[1].quoted) {
+      const auto lines = target.List(id).Lines();
+      const auto it = std::find(lines.begin(), lines.end(), Bytes(line.args[1].text));
+      if (it == lines.end()) return false;
+      return target.SelectItem(id, static_cast<int>(it - lines.begin()));
+    }
+    return target.SelectItem(id, static_cast<int>(line.Number(1).value_or(-1)));
+  }
+  if (verb == "toggle") {
+    for (size_t i = 1; i < line.args.size(); ++i) {
+      if (!target.ToggleItem(id, static_cast<int>(line.Number(i).value_or(-1)))) return false;
+    }
+    return true;
+  }
+  if (verb == "dblclick") {
+    return target.DoubleClickItem(id, static_cast<int>(line.Number(1).value_or(-1)));
+  }
+  if (verb == "rclick") return target.RightClick();
+  if (verb == "close") {
+    target.Close();
+    return true;
+  }
+  if (verb == "dump") {
+    for (const std::string& d : target.Dump()) Print("  " + d);
+    return true;
+  }
+  return false;
+}
+
+bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
+  if (line.IsWord(0, "caption")) {
+    const std::string caption = Utf8(target.Caption());
+    if (!Matches(line.args[1], caption)) {
+      --next_;
+      Fail("expected caption " + Expected(line.args[1]) + ", found " + Quoted(caption));
+    }
+    return true;
+  }
+  const int id = static_cast<int>(line.Number(0).value_or(0));
+  if (!target.HasItem(id)) return false;
+  const std::string& what = line.args[1].text;
+  std::string found;
+  bool ok = false;
+  if (what == "text" && line.args.size() == 3) {
+    found = Quoted(Utf8(target.ItemText(id)));
+    ok = Matches(line.args[2], Utf8(target.ItemText(id)));
+  } else if (what == "enabled" || what == "disabled") {
+    const bool enabled = target.IsItemEnabled(id);
+    found = enabled ? "enabled" : "disabled";
+    ok = enabled == (what == "enabled");
+  } else if (what == "checked" || what == "unchecked") {
+    const bool checked = target.IsItemChecked(id);
+    found = checked ? "checked" : "unchecked";
+    ok = checked == (what == "checked");
+  } else if (what == "lines") {
+    std::vector<std::string> actual;
+    for (const std::string& l : target.List(id).Lines()) actual.push_back(Utf8(l));
+    std::vector<std::string> expected;
+    for (size_t i = 2; i < line.args.size(); ++i) expected.push_back(line.args[i].text);
+    found = "lines" + Joined(actual);
+    ok = actual == expected;
+  } else if (what == "selected") {
+    std::vector<int> expected;
+    for (size_t i = 2; i < line.args.size(); ++i) {
+      expected.push_back(static_cast<int>(line.Number(i).value_or(-1)));
+    }
+    const std::vector<int> actual = target.List(id).SelectedLines();
+    found = "selected";
+    for (int n : actual) found += " " + std::to_string(n);
+    ok = actual == expected;
+  } else {
+    return false;
+  }
+  if (!ok) {
+    --next_;
+    std::string expected;
+    for (size_t i = 1; i < line.args.size(); ++i) {
+      expected += " " + (line.args[i].quoted ? Expected(line.args[i]) : line.args[i].text);
+    }
+    Fail("expected " + std::to_string(id) + expected + ", found " + found);
+  }
+  return true;
+}
+
+int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+  const std::string shown = "message " + Quoted(Utf8(caption)) + " " + Hex(style) + " " +
+                            Quoted(Utf8(text));
+  const ScriptLine* line = Current();
+  if (!line || line->verb != "message") {
+    Print(shown);
+    Fail("unexpected message box");
+  }
+  bool ok = Matches(line->args[0], Utf8(text));
+  size_t i = 1;
+  if (line->IsWord(i, "caption") && i + 1 < line->args.size()) {
+    ok = ok && Matches(line->args[i + 1], Utf8(caption));
+    i += 2;
+  }
+  const auto answer = line->IsWord(i, "answer") ? line->Number(i + 1) : std::nullopt;
+  if (!answer) Fail("message needs answer N");
+  if (!ok) {
+    Print(shown);
+    Fail("expected message " + Expected(line->args[0]));
+  }
+  Print(shown + " -> " + std::to_string(*answer));
+  Advance();
+  QTimer::singleShot(0, [this] { Step(); });
+  return static_cast<int>(*answer);
+}
+
+}  // namespace litdex::scenario

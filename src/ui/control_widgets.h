@@ -1,0 +1,74 @@
+#pragma once
+// The Qt widgets behind the control kinds that plain Qt widgets do not cover as the dialogs
+// expect.
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <functional>
+
+namespace litdex::ui {
+
+// A multi-line edit whose text counts a line break as the two characters CR LF, as the
+// dialogs read it, and that refuses typing beyond its limit.
+class MultiLineEditWidget : public QPlainTextEdit {
+ public:
+  explicit MultiLineEditWidget(QWidget* parent);
+
+  void SetLimit(int limit) { limit_ = limit; }
+  // Called once for every change of the text, after the limit has been applied.
+  void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+  // Replaces the text without a change notification.
+  void SetTextQuietly(const QString& text);
+
+ private:
+  void ApplyLimit();
+
+  int limit_ = 0;
+  int changeStart_ = 0;  // the range the last change inserted
+  int changeEnd_ = 0;
+  bool trimming_ = false;
+  bool quiet_ = false;
+  std::function<void()> changed_;
+};
+
+// A drop-down list that reports the opening and the closing of its list.
+class DropDownList : public QComboBox {
+ public:
+  explicit DropDownList(QWidget* parent) : QComboBox(parent) {}
+
+  void SetPopupHandlers(std::function<void()> droppedDown, std::function<void()> closedUp);
+  void showPopup() override;
+  void hidePopup() override;
+
+ private:
+  std::function<void()> droppedDown_;
+  std::function<void()> closedUp_;
+};
+
+// The placeholder strip of a progress gauge; it shows the picture the gauge last drew.
+class GaugeStrip : public QWidget {
+ public:
+  explicit GaugeStrip(QWidget* parent);
+
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+// A decorative bitmap button: a raised panel with a small drawing of books.
+class Decoration : public QWidget {
+ public:
+  explicit Decoration(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace litdex::ui

@@ -1,0 +1,77 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QScrollBar>
+#include <QUrl>
+
+namespace litdex::ui {
+namespace {
+
+const char* const kHelpResource = ":/help/litdex.html";
+
+// A guarded pointer, not an owner: a window left open at exit must not be deleted after the
+// application object.
+QPointer<HelpWindow>& TheWindow() {
+  static QPointer<HelpWindow> window;
+  return window;
+}
+
+}  // namespace
+
+std::string HelpAnchor(const std::string& keyword) {
+  std::string anchor;
+  bool gap = false;
+  for (char c : keyword) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool capital = c >= 'A' && c <= 'Z';
+    if (letter || capital) {
+      if (gap && !anchor.empty()) anchor += '-';
+      anchor += capital ? static_cast<char>(c - 'A' + 'a') : c;
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return anchor;
+}
+
+HelpWindow::HelpWindow() {
+  setWindowTitle(QStringLiteral("Litdex help"));
+  resize(640, 520);
+  if (QFile::exists(QString::fromLatin1(kHelpResource))) {
+    setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(kHelpResource)));
+  } else {
+    setPlainText(QStringLiteral("No help is available."));
+  }
+}
+
+void HelpWindow::ShowKeyword(const std::string& keyword) {
+  show();
+  raise();
+  scrollToAnchor(QString::fromStdString(HelpAnchor(keyword)));
+}
+
+void HelpWindow::ShowContents() {
+  show();
+  raise();
+  verticalScrollBar()->setValue(0);
+}
+
+void DesktopHelp(HelpCommand command, const std::string& keyword) {
+  auto& window = TheWindow();
+  if (command == HelpCommand::kQuit) {
+    delete window.data();
+    return;
+  }
+  if (!window) window = new HelpWindow;
+  if (command == HelpCommand::kKeyword) {
+    window->ShowKeyword(keyword);
+  } else {
+    window->ShowContents();
+  }
+}
+
+HelpWindow* OpenHelpWindow() { return TheWindow().data(); }
+
+}  // namespace litdex::ui

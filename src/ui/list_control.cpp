@@ -1,0 +1,189 @@
+#include "ui/list_control.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "data/text_codec.h"
+#include "ui/control.h"
+#include "ui/dialog.h"
+
+namespace litdex::ui {
+namespace {
+
+QString ToQt(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
+std::string FromQt(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
+
+// Sorted lists order their lines without regard to the case of A to Z.
+int CompareFolded(std::string_view a, std::string_view b) {
+  const auto fold = [](char c) {
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]) ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace
+
+ListControl::ListControl(Dialog& dialog, Control* control) : dialog_(&dialog), control_(control) {
+  if (control_) {
+    list_ = qobject_cast<QListWidget*>(control_->widget);
+    combo_ = qobject_cast<QComboBox*>(control_->widget);
+  }
+  if (!list_ && !combo_) {
+    qWarning("dialog %s: control %d is no list", dialog.Name().c_str(),
+             control_ ? control_->spec.id : 0);
+  }
+}
+
+int ListControl::Count() const {
+  if (list_) return list_->count();
+  if (combo_) return combo_->count();
+  return 0;
+}
+
+std::vector<std::string> ListControl::Lines() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < Count(); ++i) lines.push_back(Text(i));
+  return lines;
+}
+
+std::string ListControl::Text(int line) const {
+  if (line < 0 || line >= Count()) return {};
+  return FromQt(list_ ? list_->item(line)->text() : combo_->itemText(line));
+}
+
+bool ListControl::Full() const { return control_ && Count() >= control_->capacity; }
+
+int ListControl::SortedPlace(std::string_view text) const {
+  // After every line that does not sort after the new one.
+  int low = 0;
+  int high = Count();
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (CompareFolded(Text(mid), text) <= 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+int ListControl::Add(std::string_view text) {
+  const bool sorted = control_ && (control_->spec.style & kSorted);
+  return Insert(sorted ? SortedPlace(text) : -1, text);
+}
+
+int ListControl::Insert(int line, std::string_view text) {
+  if (!list_ && !combo_) return -1;
+  if (Full()) {
+    dialog_->Notify(control_->spec.id, Notification::kOutOfSpace);
+    return -1;
+  }
+  if (line < 0 || line > Count()) line = Count();
+  const QSignalBlocker blocker(control_->widget);
+  if (list_) {
+    list_->insertItem(line, ToQt(text));
+  } else {
+    combo_->insertItem(line, ToQt(text));
+  }
+  return line;
+}
+
+void ListControl::Delete(int line) {
+  if (line < 0 || line >= Count()) return;
+  const QSignalBlocker blocker(control_->widget);
+  if (list_) {
+    delete list_->takeItem(line);
+  } else {
+    combo_->removeItem(line);
+  }
+}
+
+void ListControl::Clear() {
+  if (!list_ && !combo_) return;
+  const QSignalBlocker blocker(control_->widget);
+  if (list_) {
+    list_->clear();
+  } else {
+    combo_->clear();
+  }
+}
+
+int ListControl::Selection() const {
+  if (combo_) return combo_->currentIndex();
+  const std::vector<int> selected = SelectedLines();
+  return selected.empty() ? -1 : selected.front();
+}
+
+void ListControl::Select(int line) {
+  if (!list_ && !combo_) return;
+  if (line >= Count()) line = -1;
+  const QSignalBlocker blocker(control_->widget);
+  if (combo_) {
+    combo_->setCurrentIndex(line);
+  } else if (line < 0) {
+    list_->clearSelection();
+  } else {
+    list_->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+std::vector<int> ListControl::SelectedLines() const {
+  std::vector<int> lines;
+  if (combo_) {
+    if (combo_->currentIndex() >= 0) lines.push_back(combo_->currentIndex());
+  } else if (list_) {
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes()) {
+      lines.push_back(index.row());
+    }
+    std::sort(lines.begin(), lines.end());
+  }
+  return lines;
+}
+
+void ListControl::SetSelected(int line, bool selected) {
+  if (!list_ || line >= Count()) return;
+  const QSignalBlocker blocker(list_);
+  if (line < 0) {
+    if (selected) {
+      list_->selectAll();
+    } else {
+      list_->clearSelection();
+    }
+    return;
+  }
+  const auto command = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+  list_->selectionModel()->select(list_->model()->index(line, 0), command);
+}
+
+int ListControl::CaretLine() const {
+  if (combo_) return combo_->currentIndex();
+  return list_ ? list_->currentRow() : -1;
+}
+
+void ListControl::SetCaretLine(int line) {
+  if (!list_ || line < 0 || line >= Count()) return;
+  const QSignalBlocker blocker(list_);
+  list_->setCurrentRow(line, QItemSelectionModel::NoUpdate);
+}
+
+void ListControl::ShowDropDown(bool show) {
+  if (!combo_) return;
+  if (show) {
+    combo_->showPopup();
+  } else {
+    combo_->hidePopup();
+  }
+}
+
+void ListControl::SetCapacity(int lines) {
+  if (control_) control_->capacity = lines;
+}
+
+}  // namespace litdex::ui

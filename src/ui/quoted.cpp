@@ -1,0 +1,33 @@
+#include "ui/quoted.h"
+
+#include "data/text_codec.h"
+
+namespace litdex::ui {
+
+std::string Quoted(std::string_view windows1252) {
+  std::string out = "\"";
+  for (char c : Windows1252ToUtf8(windows1252)) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace litdex::ui

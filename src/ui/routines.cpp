@@ -1,0 +1,145 @@
+#include "ui/routines.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+#include <chrono>
+#include <cstdlib>
+#include <utility>
+
+#include "data/messages.h"
+#include "data/text_codec.h"
+#include "ui/help_window.h"
+#include "ui/message_box.h"
+
+namespace litdex::ui {
+namespace {
+
+LocalTime SystemClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+std::int64_t SystemTicks() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool KeyboardShift() {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+std::optional<std::string> QtClipboardText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return std::nullopt;
+  return Utf8ToWindows1252(data->text().toStdString());
+}
+
+void QtSetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Windows1252ToUtf8(text)));
+}
+
+// The one program the system starts is the Control Panel, for its printer settings: the
+// desktop's printer tool when there is one, else the CUPS pages in the browser.
+bool StartPrinterSettings(const std::string&) {
+  if (QProcess::startDetached(QStringLiteral("system-config-printer"), {})) return true;
+  return QDesktopServices::openUrl(QUrl(QStringLiteral("http://localhost:631/printers/")));
+}
+
+void StopProgram(int code) { std::exit(code); }
+
+void QtHourglass(bool busy) {
+  if (busy) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+template <class Routine>
+void Replace(Routine& slot, Routine routine, Routine fallback) {
+  slot = routine ? std::move(routine) : std::move(fallback);
+}
+
+ClockRoutine& Clock() {
+  static ClockRoutine routine = SystemClock;
+  return routine;
+}
+
+TickCountRoutine& Ticks() {
+  static TickCountRoutine routine = SystemTicks;
+  return routine;
+}
+
+ShiftStateRoutine& Shift() {
+  static ShiftStateRoutine routine = KeyboardShift;
+  return routine;
+}
+
+HelpRoutine& HelpSlot() {
+  static HelpRoutine routine = DesktopHelp;
+  return routine;
+}
+
+ClipboardRoutines& Clipboard() {
+  static ClipboardRoutines routines{QtClipboardText, QtSetClipboardText};
+  return routines;
+}
+
+ProgramStartRoutine& Starter() {
+  static ProgramStartRoutine routine = StartPrinterSettings;
+  return routine;
+}
+
+ExitRoutine& Exit() {
+  static ExitRoutine routine = StopProgram;
+  return routine;
+}
+
+}  // namespace
+
+void InstallDesktopRoutines() {
+  SetMessageBoxRoutine(DesktopMessageBox);
+  SetBeepRoutine([](unsigned) { QApplication::beep(); });
+  SetHourglassRoutine(QtHourglass);
+}
+
+void SetClockRoutine(ClockRoutine routine) { Replace(Clock(), std::move(routine), {SystemClock}); }
+LocalTime Now() { return Clock()(); }
+
+void SetTickCountRoutine(TickCountRoutine routine) {
+  Replace(Ticks(), std::move(routine), {SystemTicks});
+}
+std::int64_t TickCount() { return Ticks()(); }
+
+void SetShiftStateRoutine(ShiftStateRoutine routine) {
+  Replace(Shift(), std::move(routine), {KeyboardShift});
+}
+bool ShiftHeld() { return Shift()(); }
+
+void SetHelpRoutine(HelpRoutine routine) { Replace(HelpSlot(), std::move(routine), {DesktopHelp}); }
+void Help(HelpCommand command, const std::string& keyword) { HelpSlot()(command, keyword); }
+
+void SetClipboardRoutines(ClipboardRoutines routines) {
+  Clipboard().text = routines.text ? std::move(routines.text) : QtClipboardText;
+  Clipboard().setText = routines.setText ? std::move(routines.setText) : QtSetClipboardText;
+}
+std::optional<std::string> ClipboardText() { return Clipboard().text(); }
+void SetClipboardText(const std::string& text) { Clipboard().setText(text); }
+
+void SetProgramStartRoutine(ProgramStartRoutine routine) {
+  Replace(Starter(), std::move(routine), {StartPrinterSettings});
+}
+bool StartProgram(const std::string& program) { return Starter()(program); }
+
+void SetExitRoutine(ExitRoutine routine) { Replace(Exit(), std::move(routine), {StopProgram}); }
+void ExitProgram(int code) { Exit()(code); }
+
+}  // namespace litdex::ui

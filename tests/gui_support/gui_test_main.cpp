@@ -1,0 +1,15 @@
+// One QApplication for the whole test process, on the offscreen platform unless told otherwise.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/frames.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  litdex::ui::SetColourTable();
+  return RUN_ALL_TESTS();
+}
