@@ -185,7 +185,8 @@ std::vector<std::string> Dialog::Dump() const {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly()) {
       line += " readonly";
     }
-    if (auto* multi = dynamic_cast<const MultiLineEditWidget*>(widget); multi && multi->isReadOnly()) {
+    if (auto* multi = dynamic_cast<const MultiLineEditWidget*>(widget);
+        multi && multi->isReadOnly()) {
       line += " readonly";
     }
     if (control->spec.id == focused && focused != 0) line += " focus";

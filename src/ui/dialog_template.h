@@ -20,7 +20,7 @@ struct Rect {
 
 enum class ControlKind {
   kStaticText,
-  kEdit,        // single or multi-line (kMultiLine)
+  kEdit,  // single or multi-line (kMultiLine)
   kListBox,
   kComboBox,    // drop-down list
   kPushButton,  // kDefault makes it the default button
@@ -38,10 +38,10 @@ inline constexpr unsigned kWantReturn = 1u << 2;  // Enter starts a new line in 
 inline constexpr unsigned kSorted = 1u << 3;
 inline constexpr unsigned kMultipleSelection = 1u << 4;  // a click toggles a line
 inline constexpr unsigned kExtendedSelection = 1u << 5;  // Shift and Ctrl extend the selection
-inline constexpr unsigned kGroupStart = 1u << 6;  // starts a new group of radio buttons
+inline constexpr unsigned kGroupStart = 1u << 6;         // starts a new group of radio buttons
 inline constexpr unsigned kDefault = 1u << 7;
 inline constexpr unsigned kDisabled = 1u << 8;
-inline constexpr unsigned kCentred = 1u << 9;     // static text alignment
+inline constexpr unsigned kCentred = 1u << 9;  // static text alignment
 inline constexpr unsigned kRightAligned = 1u << 10;
 
 struct ControlTemplate {

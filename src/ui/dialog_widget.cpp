@@ -16,15 +16,17 @@ DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent)
       dialog_(dialog) {
   // The average width is that of the 52 letters, rounded, as dialog units have always used.
   const QFontMetrics metrics(font());
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   charWidth_ = (letters / 26 + 1) / 2;
   charHeight_ = metrics.height();
 }
 
 QRect DialogWidget::ToPixels(int x, int y, int width, int height) const {
   const auto scaleX = [this](int v) { return static_cast<int>(std::lround(v * charWidth_ / 4.0)); };
-  const auto scaleY = [this](int v) { return static_cast<int>(std::lround(v * charHeight_ / 8.0)); };
+  const auto scaleY = [this](int v) {
+    return static_cast<int>(std::lround(v * charHeight_ / 8.0));
+  };
   return {scaleX(x), scaleY(y), scaleX(width), scaleY(height)};
 }
 

@@ -52,8 +52,8 @@ void DrawFrame(QPainter& painter, Box box, bool fill, int width, const QColor& f
 }  // namespace
 
 void SetColourTable() {
-  Table() = {QColor(192, 192, 192), QColor(255, 255, 255), QColor(127, 0, 0),
-             QColor(127, 127, 127), QColor(255, 255, 255)};
+  Table() = {QColor(192, 192, 192), QColor(255, 255, 255), QColor(127, 0, 0), QColor(127, 127, 127),
+             QColor(255, 255, 255)};
 }
 
 const ColourTable& Colours() { return Table(); }

@@ -19,8 +19,8 @@ void DrawGauge(QPainter& painter, int width, int height, const GaugeState& gauge
   Box free{1, 1, width, height};
   Box filled{1, 1, width - 2, height - 1};
   if (gauge.position != gauge.minimum) {
-    const double share = static_cast<double>(gauge.position - gauge.minimum) /
-                         (gauge.maximum - gauge.minimum);
+    const double share =
+        static_cast<double>(gauge.position - gauge.minimum) / (gauge.maximum - gauge.minimum);
     free.left += static_cast<int>(std::trunc(share * (free.right - free.left)));
     filled.right = std::min(free.left + 1, width - 2);
   }

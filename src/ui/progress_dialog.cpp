@@ -17,8 +17,8 @@ constexpr std::size_t kStatusTextLimit = 101;
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(Window* parent, const DialogTemplate& dialogTemplate,
-                               int gaugeCount, bool showPercentage)
+ProgressDialog::ProgressDialog(Window* parent, const DialogTemplate& dialogTemplate, int gaugeCount,
+                               bool showPercentage)
     : Dialog(parent, dialogTemplate),
       gaugeCount_(std::min(gaugeCount, 2)),
       showPercentage_(showPercentage) {

@@ -3,14 +3,13 @@
 // the editor): caption, placement, timers, the close request, and the list of open windows
 // that tests and the scenario runner watch.
 
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QPointer>
 
 class QObject;
 class QTimer;

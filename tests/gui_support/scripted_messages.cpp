@@ -7,8 +7,9 @@
 namespace litdex::testing {
 
 ScriptedMessages::ScriptedMessages() {
-  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
-                              unsigned style) { return Show(text, caption, style); });
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption, unsigned style) {
+    return Show(text, caption, style);
+  });
   SetBeepRoutine([this](unsigned) { ++beeps; });
 }
 

@@ -18,7 +18,9 @@ class ScriptedMessages {
   ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
   // The next box shows exactly this text; it is answered with the button.
-  void Expect(std::string text, int answer) { expected_.push_back({std::move(text), false, answer}); }
+  void Expect(std::string text, int answer) {
+    expected_.push_back({std::move(text), false, answer});
+  }
   // The next box shows a text containing this part.
   void ExpectPart(std::string part, int answer) {
     expected_.push_back({std::move(part), true, answer});

@@ -18,11 +18,14 @@ namespace {
 
 using testing::LoggingDialog;
 
-const DialogTemplate kUnits{"UNITS", "Units", {0, 0, 100, 60}, {
-    StaticText(10, "", {0, 0, 4, 8}),
-    StaticText(11, "", {40, 16, 40, 24}),
-    StaticText(12, "", {80, 16, 20, 24}),
-}};
+const DialogTemplate kUnits{"UNITS",
+                            "Units",
+                            {0, 0, 100, 60},
+                            {
+                                StaticText(10, "", {0, 0, 4, 8}),
+                                StaticText(11, "", {40, 16, 40, 24}),
+                                StaticText(12, "", {80, 16, 20, 24}),
+                            }};
 
 TEST(DialogTemplate, ControlsAreNamedByIdAndLaidOutInDialogUnits) {
   Dialog dialog(nullptr, kUnits);
@@ -44,10 +47,13 @@ TEST(DialogTemplate, ControlsAreNamedByIdAndLaidOutInDialogUnits) {
 }
 
 TEST(DialogTemplate, CaptionAndTextsTakeWindows1252) {
-  Dialog dialog(nullptr, {"T", "R\xE9sum\xE9 \x80", {0, 0, 50, 50}, {
-      StaticText(5, "Caf\xE9", {0, 0, 40, 8}),
-      PushButton(6, "&D\xE9j\xE0", {0, 10, 40, 14}),
-  }});
+  Dialog dialog(nullptr, {"T",
+                          "R\xE9sum\xE9 \x80",
+                          {0, 0, 50, 50},
+                          {
+                              StaticText(5, "Caf\xE9", {0, 0, 40, 8}),
+                              PushButton(6, "&D\xE9j\xE0", {0, 10, 40, 14}),
+                          }});
   EXPECT_EQ(dialog.Widget()->windowTitle(), QString::fromUtf8("Résumé €"));
   EXPECT_EQ(dialog.Caption(), "R\xE9sum\xE9 \x80");
   EXPECT_EQ(static_cast<QLabel*>(dialog.Item(5))->text(), QString::fromUtf8("Café"));
@@ -57,12 +63,15 @@ TEST(DialogTemplate, CaptionAndTextsTakeWindows1252) {
 }
 
 TEST(DialogTemplate, StylesReachTheWidgets) {
-  Dialog dialog(nullptr, {"T", "", {0, 0, 100, 100}, {
-      Edit(1, {0, 0, 50, 12}, 5, kReadOnly),
-      MultiLineEdit(2, {0, 14, 50, 24}, 0, kReadOnly | kDisabled),
-      PushButton(3, "&A", {0, 40, 40, 14}),
-      DefaultButton(4, "&B", {0, 56, 40, 14}),
-  }});
+  Dialog dialog(nullptr, {"T",
+                          "",
+                          {0, 0, 100, 100},
+                          {
+                              Edit(1, {0, 0, 50, 12}, 5, kReadOnly),
+                              MultiLineEdit(2, {0, 14, 50, 24}, 0, kReadOnly | kDisabled),
+                              PushButton(3, "&A", {0, 40, 40, 14}),
+                              DefaultButton(4, "&B", {0, 56, 40, 14}),
+                          }});
   auto* edit = static_cast<QLineEdit*>(dialog.Item(1));
   EXPECT_TRUE(edit->isReadOnly());
   EXPECT_EQ(edit->maxLength(), 5);
@@ -153,13 +162,16 @@ TEST(DialogState, UnknownIdsAreHarmless) {
 }
 
 TEST(DialogDump, DescribesEveryControlInTemplateOrder) {
-  Dialog dialog(nullptr, {"T", "", {0, 0, 100, 100}, {
-      StaticText(-1, "Say \"hi\"", {0, 0, 40, 8}),
-      MultiLineEdit(1, {0, 10, 50, 20}, 0, kReadOnly),
-      ListBox(2, {0, 32, 50, 30}, kMultipleSelection),
-      CheckBox(3, "&Box", {0, 64, 40, 10}, kDisabled),
-      BitmapButton(4, {60, 0, 30, 30}),
-  }});
+  Dialog dialog(nullptr, {"T",
+                          "",
+                          {0, 0, 100, 100},
+                          {
+                              StaticText(-1, "Say \"hi\"", {0, 0, 40, 8}),
+                              MultiLineEdit(1, {0, 10, 50, 20}, 0, kReadOnly),
+                              ListBox(2, {0, 32, 50, 30}, kMultipleSelection),
+                              CheckBox(3, "&Box", {0, 64, 40, 10}, kDisabled),
+                              BitmapButton(4, {60, 0, 30, 30}),
+                          }});
   dialog.SetItemText(1, "a\r\nb\\");
   dialog.List(2).Add("x");
   dialog.List(2).Add("\xE9");

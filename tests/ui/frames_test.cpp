@@ -53,7 +53,10 @@ TEST(FrameColours, TableHoldsTheFiveColours) {
 }
 
 TEST(FrameRaised, FilledOnePixelFrameLeftEdgeRunsPastTheBottom) {
-  EXPECT_EQ(Draw(8, 7, [](QPainter& p) { DrawRaisedFrame(p, {1, 1, 6, 5}, true, 1); }),
+  EXPECT_EQ(Draw(8, 7,
+                 [](QPainter& p) {
+                   DrawRaisedFrame(p, {1, 1, 6, 5}, true, 1);
+                 }),
             (Picture{
                 "........",
                 ".WWWWWW.",
@@ -66,7 +69,10 @@ TEST(FrameRaised, FilledOnePixelFrameLeftEdgeRunsPastTheBottom) {
 }
 
 TEST(FrameRaised, TwoPixelFrameWithoutFillLeavesTheInside) {
-  EXPECT_EQ(Draw(9, 8, [](QPainter& p) { DrawRaisedFrame(p, {1, 1, 7, 6}, false, 2); }),
+  EXPECT_EQ(Draw(9, 8,
+                 [](QPainter& p) {
+                   DrawRaisedFrame(p, {1, 1, 7, 6}, false, 2);
+                 }),
             (Picture{
                 ".........",
                 ".WWWWWWW.",
@@ -80,7 +86,10 @@ TEST(FrameRaised, TwoPixelFrameWithoutFillLeavesTheInside) {
 }
 
 TEST(FrameRaised, FillIsShrunkByWidthLessOne) {
-  EXPECT_EQ(Draw(9, 8, [](QPainter& p) { DrawRaisedFrame(p, {1, 1, 7, 6}, true, 2); }),
+  EXPECT_EQ(Draw(9, 8,
+                 [](QPainter& p) {
+                   DrawRaisedFrame(p, {1, 1, 7, 6}, true, 2);
+                 }),
             (Picture{
                 ".........",
                 ".WWWWWWW.",
@@ -94,7 +103,10 @@ TEST(FrameRaised, FillIsShrunkByWidthLessOne) {
 }
 
 TEST(FrameSunken, BottomEdgeRunsPastTheLeftEdge) {
-  EXPECT_EQ(Draw(8, 7, [](QPainter& p) { DrawSunkenFrame(p, {1, 1, 6, 5}, true, 1); }),
+  EXPECT_EQ(Draw(8, 7,
+                 [](QPainter& p) {
+                   DrawSunkenFrame(p, {1, 1, 6, 5}, true, 1);
+                 }),
             (Picture{
                 "........",
                 ".DDDDDD.",
@@ -107,7 +119,10 @@ TEST(FrameSunken, BottomEdgeRunsPastTheLeftEdge) {
 }
 
 TEST(FrameSunken, TwoPixelFrame) {
-  EXPECT_EQ(Draw(9, 8, [](QPainter& p) { DrawSunkenFrame(p, {1, 1, 7, 6}, false, 2); }),
+  EXPECT_EQ(Draw(9, 8,
+                 [](QPainter& p) {
+                   DrawSunkenFrame(p, {1, 1, 7, 6}, false, 2);
+                 }),
             (Picture{
                 ".........",
                 ".DDDDDDD.",

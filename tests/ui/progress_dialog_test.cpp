@@ -18,17 +18,21 @@ namespace {
 
 using testing::RunModal;
 
-const DialogTemplate kWork{"WORK", "Working", {0, 0, 160, 80}, {
-    StaticText(101, "", {4, 4, 150, 8}),
-    Gauge(201, {4, 40, 150, 4}),
-    Gauge(202, {4, 50, 150, 4}),
-    PushButton(2, "&Cancel", {55, 60, 50, 14}),
-}};
+const DialogTemplate kWork{"WORK",
+                           "Working",
+                           {0, 0, 160, 80},
+                           {
+                               StaticText(101, "", {4, 4, 150, 8}),
+                               Gauge(201, {4, 40, 150, 4}),
+                               Gauge(202, {4, 50, 150, 4}),
+                               PushButton(2, "&Cancel", {55, 60, 50, 14}),
+                           }};
 
 // Counts what RefreshGauges paints.
 class Work : public ProgressDialog {
  public:
-  explicit Work(Window* parent = nullptr, int gauges = 1) : ProgressDialog(parent, kWork, gauges, false) {}
+  explicit Work(Window* parent = nullptr, int gauges = 1)
+      : ProgressDialog(parent, kWork, gauges, false) {}
 
   void PaintGauge(int gauge) override {
     painted.push_back(gauge);
