@@ -2,14 +2,16 @@
 # Runs one scenario script and compares what litdex-scenario prints with NAME.out.
 #
 #   NAME.scn     the script; lines "#! options: ...", "#! args: ..." and "#! status: N" give
-#                litdex-scenario's options, the program's arguments and the expected exit status
+#                litdex-scenario's options, the program's arguments and the expected exit status;
+#                $WORK in it stands for the working directory
 #   NAME.out     the expected transcript; $WORK stands for the working directory (no '/' after)
 #   NAME.files/  copied into the working directory first (optional)
 #   NAME.check   a bash script run in the working directory afterwards (optional), with
-#                $LITDEX_CLI set; it checks the files' bytes and exits non-zero on a difference
+#                $LITDEX_CLI set and lib.sh sourced; it checks the files' bytes and exits
+#                non-zero on a difference
 set -uo pipefail
-runner=$1
-script=$2
+runner=$(realpath "$1")
+script=$(realpath "$2")
 dir=$(dirname "$script")
 name=$(basename "$script" .scn)
 cli=$(dirname "$runner")/litdex-cli
@@ -21,8 +23,9 @@ mkdir -p "$work/win"
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
 
+sed "s|\$WORK|$work|g" "$script" > "$work/.scenario.scn"
 options=$(sed -n 's/^#! options: //p' "$script")
-args=$(sed -n 's/^#! args: //p' "$script")
+args=$(sed -n 's/^#! args: //p' "$work/.scenario.scn")
 expected_status=$(sed -n 's/^#! status: //p' "$script")
 expected_status=${expected_status:-0}
 
@@ -32,7 +35,7 @@ eval "set -- $args"
 progargs=("$@")
 
 actual=$(cd "$work" && QT_QPA_PLATFORM=offscreen "$runner" --workdir "$work" --windir "$work/win" \
-         "${opts[@]}" "$script" -- "${progargs[@]}" 2>"$work/stderr")
+         "${opts[@]}" "$work/.scenario.scn" -- "${progargs[@]}" 2>"$work/stderr")
 status=$?
 actual=${actual//$work/\$WORK}
 expected=$(cat "$dir/$name.out")
@@ -48,7 +51,7 @@ if [ "$actual" != "$expected" ]; then
   fail=1
 fi
 if [ $fail = 0 ] && [ -f "$dir/$name.check" ]; then
-  (cd "$work" && LITDEX_CLI="$cli" bash "$dir/$name.check") || { echo "$name.check failed"; fail=1; }
+  (cd "$work" && LITDEX_CLI="$cli" WORK="$work" bash -c 'source "$0" && source "$1"' "$dir/lib.sh" "$dir/$name.check") || { echo "$name.check failed"; fail=1; }
 fi
 if [ $fail != 0 ]; then
   echo "--- stderr"
