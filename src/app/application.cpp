@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/animation_icons.h"
 #include "app/app_state.h"
@@ -19,6 +20,10 @@ int RunApplication(const std::vector<std::string>& arguments,
   App().windowsDirectory = windowsDirectory;
   QApplication::setWindowIcon(AnimationIcons()[0]);
   MainDialog main;
+  // The desktop session ending asks first, as closing the main window does.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&main](QSessionManager& session) {
+    if (session.allowsInteraction() && !main.EndSession()) session.cancel();
+  });
   main.ShowAsMainWindow();
   return QApplication::exec();
 }

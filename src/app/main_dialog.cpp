@@ -114,7 +114,14 @@ void MainDialog::InsertDatafileEntry(const std::string& entry) {
   List(kDatafileCombo).Insert(0, entry);
 }
 
-bool MainDialog::CanClose() { return RunQuitSequence(this); }
+bool MainDialog::CanClose() { return quitConfirmed_ || RunQuitSequence(this); }
+
+bool MainDialog::EndSession() {
+  if (!App().mainSetUp) return true;
+  quitConfirmed_ = quitConfirmed_ || RunQuitSequence(this);
+  if (quitConfirmed_) Close();
+  return quitConfirmed_;
+}
 
 void MainDialog::CloseRequested() {
   // Closing while the program is still starting has no effect.

@@ -20,6 +20,8 @@ class MainDialog : public ui::Dialog {
   void UpdateMainWindow();
   // Puts directory + base name of a datafile on top of the datafile combo box.
   void InsertDatafileEntry(const std::string& entry);
+  // The desktop session is ending: asks as closing the window does; false keeps it running.
+  bool EndSession();
 
  protected:
   void SetupWindow() override;
@@ -56,6 +58,7 @@ class MainDialog : public ui::Dialog {
   void NextIconFrame();
 
   std::unique_ptr<QObject> stateWatcher_;
+  bool quitConfirmed_ = false;
   int iconFrame_ = 0;
 };
 

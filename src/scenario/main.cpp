@@ -50,9 +50,8 @@ std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
 // Fills the options; returns 0, or the usage status after a message.
 int ParseOptions(int argc, char** argv, Options& options) {
   int i = 1;
-  const auto value = [&](const char* name) -> std::optional<std::string> {
+  const auto value = [&]() -> std::optional<std::string> {
     if (i + 1 >= argc) return std::nullopt;
-    (void)name;
     return std::string(argv[++i]);
   };
   for (; i < argc; ++i) {
@@ -65,7 +64,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
       options.shift = true;
     } else if (word == "--workdir" || word == "--windir" || word == "--clock" ||
                word == "--timeout") {
-      const auto v = value(word.c_str());
+      const auto v = value();
       if (!v) return Usage(word + " needs a value");
       if (word == "--workdir") options.workdir = *v;
       if (word == "--windir") options.windir = *v;
