@@ -30,3 +30,18 @@ expect_eq() {
     exit 1
   fi
 }
+
+# restart SCRIPT EXPECTED: runs a second script in the working directory (a new start of the
+# program) and compares its transcript with the text EXPECTED ($WORK for the directory).
+restart() {
+  local actual
+  printf '%s\n' "$1" | sed "s|\$WORK|$WORK|g" > "$WORK/.restart.scn"
+  actual=$(QT_QPA_PLATFORM=offscreen "$LITDEX_SCENARIO" --workdir "$WORK" --windir "$WORK/win" \
+           "$WORK/.restart.scn" 2>/dev/null)
+  actual=${actual//$WORK/\$WORK}
+  if [ "$actual" != "$2" ]; then
+    echo "restart transcript differs:" >&2
+    diff <(echo "$2") <(echo "$actual") >&2
+    return 1
+  fi
+}

@@ -7,8 +7,9 @@
 #   NAME.out     the expected transcript; $WORK stands for the working directory (no '/' after)
 #   NAME.files/  copied into the working directory first (optional)
 #   NAME.check   a bash script run in the working directory afterwards (optional), with
-#                $LITDEX_CLI set and lib.sh sourced; it checks the files' bytes and exits
-#                non-zero on a difference
+#                $LITDEX_CLI, $LITDEX_SCENARIO and $WORK set and lib.sh sourced; it checks
+#                the files' bytes (and may run a second script, a restart, in the same
+#                directory) and exits non-zero on a difference
 set -uo pipefail
 runner=$(realpath "$1")
 script=$(realpath "$2")
@@ -51,7 +52,7 @@ if [ "$actual" != "$expected" ]; then
   fail=1
 fi
 if [ $fail = 0 ] && [ -f "$dir/$name.check" ]; then
-  (cd "$work" && LITDEX_CLI="$cli" WORK="$work" bash -c 'source "$0" && source "$1"' "$dir/lib.sh" "$dir/$name.check") || { echo "$name.check failed"; fail=1; }
+  (cd "$work" && LITDEX_CLI="$cli" LITDEX_SCENARIO="$runner" WORK="$work" bash -c 'source "$0" && source "$1"' "$dir/lib.sh" "$dir/$name.check") || { echo "$name.check failed"; fail=1; }
 fi
 if [ $fail != 0 ]; then
   echo "--- stderr"
