@@ -12,8 +12,10 @@ namespace ui {
 class Dialog;
 }
 
-// The font a logical font description of these values gives: the height in pixels (a character
-// height), the weight, and a face the system picks for the family.
+// The font that a logical font description of these values gives. It names no face: the system
+// picks one for the family of the pitch-and-family byte and the character set. A negative height
+// is a character height in pixels, a positive one a cell height, 0 the system's size; weight 0
+// is the normal weight.
 QFont BuildDialogEditFont(const Settings& settings);
 
 // Gives the program's edit font (App().dialogEditFont) to the controls.
