@@ -32,7 +32,7 @@ class FileDialog : public Dialog {
   virtual void Ok();
 
   // Shows the files of the current directory that match `pattern`, which the name field then
-  // holds; a file name typed without an extension gets the pattern's.
+  // holds, selected; a file name typed without an extension gets the pattern's.
   void SetMask(std::string_view pattern);
 
  private:
@@ -42,6 +42,7 @@ class FileDialog : public Dialog {
   bool Interpret(std::string_view typed);
   void ChangeTo(const std::string& directory, std::string_view pattern);
   void FillLists();
+  void ShowDirectory();
   // The name field's text selected, so that typing replaces it.
   void SelectName();
 

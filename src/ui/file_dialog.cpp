@@ -1,0 +1,182 @@
+#include "ui/file_dialog.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+#include <vector>
+
+#include "data/io.h"
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/text_codec.h"
+
+namespace litdex::ui {
+namespace {
+
+constexpr std::string_view kParentEntry = "..";
+
+bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != name.npos; }
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string CurrentDirectory() {
+  std::error_code error;
+  const std::string path = std::filesystem::current_path(error).string();
+  return error ? std::string("/") : WithSeparator(path);
+}
+
+// The absolute form of `name` taken relative to `directory`: "." and ".." resolved, repeated
+// separators merged. A name that ends in '/', "." or ".." keeps a trailing '/'.
+std::string Expand(const std::string& directory, std::string_view name) {
+  const std::string joined =
+      !name.empty() && name.front() == '/' ? std::string(name) : directory + std::string(name);
+  std::vector<std::string_view> parts;
+  bool trailing = false;
+  for (size_t start = 0; start <= joined.size();) {
+    size_t end = joined.find('/', start);
+    if (end == joined.npos) end = joined.size();
+    const std::string_view part(joined.data() + start, end - start);
+    trailing = part.empty() || part == "." || part == "..";
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!trailing) {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out = "/";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    out += parts[i];
+    if (i + 1 < parts.size() || trailing) out += '/';
+  }
+  return out;
+}
+
+// As on the system the masks come from, "*.*" names every file, with an extension or without.
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  return MatchesWildcard(name, mask == "*.*" ? "*" : mask);
+}
+
+}  // namespace
+
+FileDialog::FileDialog(Window* parent, const DialogTemplate& dialogTemplate, std::string& path)
+    : Dialog(parent, dialogTemplate), path_(path) {
+  OnSelectionChanged(kFileListId, &FileDialog::FileSelected);
+  OnDoubleClicked(kFileListId, &FileDialog::Ok);
+  OnSelectionChanged(kDirectoryListId, &FileDialog::DirectorySelected);
+  OnDoubleClicked(kDirectoryListId, &FileDialog::DirectoryDoubleClicked);
+  OnClicked(kCommandOk, &FileDialog::Ok);
+}
+
+void FileDialog::SetupWindow() {
+  Dialog::SetupWindow();
+  SetItemLimit(kFileNameId, kFileNameLimit);
+  const size_t slash = path_.rfind('/');
+  const size_t nameStart = slash == path_.npos ? 0 : slash + 1;
+  directory_ = Expand(CurrentDirectory(), std::string_view(path_).substr(0, nameStart));
+  const std::string_view pattern = std::string_view(path_).substr(nameStart);
+  FocusItem(kFileNameId);
+  SetMask(pattern.empty() ? "*" : pattern);
+}
+
+bool FileDialog::CanClose() { return Interpret(ItemText(kFileNameId)); }
+
+void FileDialog::Ok() {
+  if (CanClose()) EndDialog(kCommandOk);
+}
+
+void FileDialog::SetMask(std::string_view pattern) {
+  mask_ = pattern;
+  const std::string extension = SplitPath(mask_).extension;
+  extension_ = HasWildcards(extension) || extension == "." ? "" : extension;
+  SetItemText(kFileNameId, mask_);
+  SelectName();
+  FillLists();
+}
+
+bool FileDialog::Interpret(std::string_view typed) {
+  const std::string_view name = Trimmed(typed);
+  const std::string path = Expand(directory_, name);
+  if (HasWildcards(name)) {
+    const size_t nameStart = path.rfind('/') + 1;
+    ChangeTo(path.substr(0, nameStart), std::string_view(path).substr(nameStart));
+    return false;
+  }
+  if (path.back() == '/' || io::IsDirectory(path)) {
+    ChangeTo(WithSeparator(path), mask_);
+    return false;
+  }
+  path_ = path;
+  if (SplitPath(path).extension.empty()) path_ += extension_;
+  return true;
+}
+
+void FileDialog::ChangeTo(const std::string& directory, std::string_view pattern) {
+  if (!io::IsDirectory(directory)) {
+    Beep();
+    SelectName();
+    return;
+  }
+  directory_ = directory;
+  SetMask(pattern);
+}
+
+void FileDialog::FillLists() {
+  ShowDirectory();
+  ListControl files = List(kFileListId);
+  ListControl directories = List(kDirectoryListId);
+  files.Clear();
+  directories.Clear();
+  if (directory_ != "/") directories.Add(kParentEntry);
+  std::vector<io::DirEntry> entries;
+  // Listing is no file operation of the program's: it leaves the pending I/O error alone.
+  const int pending = io::PendingError();
+  io::ListDirectory(directory_, entries);
+  io::SetError(pending);
+  for (const io::DirEntry& entry : entries) {
+    if (entry.name.front() == '.') continue;  // hidden
+    if (entry.isDirectory) {
+      directories.Add(entry.name);
+    } else if (MatchesMask(entry.name, mask_)) {
+      files.Add(entry.name);
+    }
+  }
+}
+
+void FileDialog::ShowDirectory() {
+  auto* label = qobject_cast<QLabel*>(Item(kFileDirectoryId));
+  if (!label) return;
+  // A directory too long for its line loses its start, so that the names nearest stay in view.
+  const QString full = QString::fromStdString(Windows1252ToUtf8(directory_));
+  label->setWordWrap(false);
+  label->setToolTip(full);
+  label->setText(QFontMetrics(label->font()).elidedText(full, Qt::ElideLeft, label->width()));
+}
+
+void FileDialog::SelectName() {
+  if (auto* edit = qobject_cast<QLineEdit*>(Item(kFileNameId))) edit->selectAll();
+}
+
+void FileDialog::FileSelected() {
+  const ListControl files = List(kFileListId);
+  if (files.Selection() >= 0) SetItemText(kFileNameId, files.Text(files.Selection()));
+}
+
+void FileDialog::DirectorySelected() {
+  const ListControl directories = List(kDirectoryListId);
+  if (directories.Selection() >= 0) {
+    SetItemText(kFileNameId, directories.Text(directories.Selection()) + "/" + mask_);
+  }
+}
+
+void FileDialog::DirectoryDoubleClicked() {
+  const ListControl directories = List(kDirectoryListId);
+  if (directories.Selection() >= 0) Interpret(directories.Text(directories.Selection()) + "/");
+}
+
+}  // namespace litdex::ui
