@@ -59,13 +59,6 @@ const FontList kFontLists[] = {
     {kFamilyList, &Settings::pitchAndFamily, kFamilies, false},
 };
 
-const FontList& FontListOf(int id) {
-  for (const FontList& list : kFontLists) {
-    if (list.id == id) return list;
-  }
-  std::abort();  // only the four lists are bound to FontChosen
-}
-
 // The line that shows the stored value; -1 when the list has none.
 int LineOf(const FontList& list, int stored) {
   if (list.byMagnitude) stored = -std::abs(stored);
@@ -138,11 +131,12 @@ void OptionsDialog::TemplateChanged() {
 
 // Called whenever a font list closes, changed or not.
 void OptionsDialog::FontChosen(int id) {
-  const FontList& list = FontListOf(id);
   const int line = List(id).Selection();
   if (line < 0) return;
   AppState& app = App();
-  app.settings.*list.field = list.choices[line].value;
+  for (const FontList& list : kFontLists) {
+    if (list.id == id) app.settings.*list.field = list.choices[line].value;
+  }
   app.dialogEditFont = BuildDialogEditFont(app.settings);
   ApplyDialogEditFont(*this, {kFontSample});
 }
