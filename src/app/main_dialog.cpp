@@ -7,12 +7,14 @@
 #include "app/animation_icons.h"
 #include "app/app_state.h"
 #include "app/edit_font.h"
+#include "app/open_datafile.h"
 #include "app/quit.h"
 #include "app/session_log.h"
 #include "app/shell_dialogs.h"
 #include "app/start_dialog.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "records/options_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "ui/routines.h"
@@ -140,9 +142,9 @@ bool MainDialog::NeedsRecords() {
   return false;
 }
 
-void MainDialog::OpenDatafile() {}
+void MainDialog::OpenDatafile() { OpenDatafileCommand(*this); }
 
-void MainDialog::SwitchDatafile() {}
+void MainDialog::SwitchDatafile() { SwitchDatafileCommand(*this); }
 
 void MainDialog::Add() {
   if (!NeedsDatafile()) return;
@@ -205,7 +207,10 @@ void MainDialog::Editor() {}
 
 void MainDialog::About() { RunAboutDialog(this); }
 
-void MainDialog::Options() { UpdateMainWindow(); }
+void MainDialog::Options() {
+  RunOptionsDialog(this);
+  UpdateMainWindow();
+}
 
 void MainDialog::HelpContents() { ui::Help(ui::HelpCommand::kContents); }
 
