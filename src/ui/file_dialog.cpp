@@ -134,7 +134,7 @@ void FileDialog::FillLists() {
   directories.Clear();
   if (directory_ != "/") directories.Add(kParentEntry);
   std::vector<io::DirEntry> entries;
-  // Listing is no file operation of the program's: it leaves the pending I/O error alone.
+  // Filling the lists is no operation a caller checks: the pending I/O error stays as it was.
   const int pending = io::PendingError();
   io::ListDirectory(directory_, entries);
   io::SetError(pending);
