@@ -63,7 +63,13 @@ void DropDownList::showPopup() {
 void DropDownList::hidePopup() {
   QComboBox::hidePopup();
   // The chosen line becomes current only after the list has closed: report afterwards.
-  if (closedUp_) QTimer::singleShot(0, this, closedUp_);
+  if (closedUp_ && !quiet_) QTimer::singleShot(0, this, closedUp_);
+}
+
+void DropDownList::HideQuietly() {
+  quiet_ = true;
+  hidePopup();
+  quiet_ = false;
 }
 
 GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent) {

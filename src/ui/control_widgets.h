@@ -41,8 +41,11 @@ class DropDownList : public QComboBox {
   void SetPopupHandlers(std::function<void()> droppedDown, std::function<void()> closedUp);
   void showPopup() override;
   void hidePopup() override;
+  // Closes the open list without the close-up report, for a caller that reports it itself.
+  void HideQuietly();
 
  private:
+  bool quiet_ = false;
   std::function<void()> droppedDown_;
   std::function<void()> closedUp_;
 };

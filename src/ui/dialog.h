@@ -52,6 +52,8 @@ class Dialog : public Window {
   int Execute();
   void EndDialog(int result);
   bool IsModal() const { return modal_; }
+  // EndDialog was called; the dialog closes when its handler returns to the event loop.
+  bool IsEnded() const { return ended_; }
 
   // Control access by id.
   bool HasItem(int id) const { return Find(id) != nullptr; }

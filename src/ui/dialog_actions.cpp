@@ -1,9 +1,9 @@
 // The user actions that tests and scenarios perform on a dialog, and its dump.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,10 +122,11 @@ bool Dialog::SelectItem(int id, int line) {
     list->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
     return true;
   }
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+  if (auto* combo = dynamic_cast<DropDownList*>(widget)) {
     if (line < 0 || line >= combo->count()) return false;
     combo->setFocus(Qt::MouseFocusReason);
     combo->setCurrentIndex(line);
+    if (combo->view()->isVisible()) combo->HideQuietly();
     Notify(id, Notification::kCloseUp);
     return true;
   }

@@ -1,5 +1,6 @@
 // Building a dialog's widgets from its template and turning their signals into notifications.
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -21,6 +22,13 @@ namespace {
 
 QString ToQt(const std::string& bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
 
+// A drop-down's own list taking the focus, and giving it back, is no focus change for the
+// dialog.
+bool PopupFocus(QEvent* event) {
+  return static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+         QApplication::activePopupWidget();
+}
+
 // Reports focus changes and gives Enter in an edit to the dialog first.
 class ControlEvents : public QObject {
  public:
@@ -30,16 +38,11 @@ class ControlEvents : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      // A drop-down's own list taking the focus is no focus change for the dialog.
       case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-          notify_(Notification::kSetFocus);
-        }
+        if (!PopupFocus(event)) notify_(Notification::kSetFocus);
         return false;
       case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-          notify_(Notification::kKillFocus);
-        }
+        if (!PopupFocus(event)) notify_(Notification::kKillFocus);
         return false;
       case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -90,7 +90,10 @@ int ListControl::Insert(int line, std::string_view text) {
   if (list_) {
     list_->insertItem(line, ToQt(text));
   } else {
+    // A drop-down list gets no selection from its lines arriving.
+    const bool none = combo_->currentIndex() < 0;
     combo_->insertItem(line, ToQt(text));
+    if (none) combo_->setCurrentIndex(-1);
   }
   return line;
 }

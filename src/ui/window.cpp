@@ -37,13 +37,13 @@ void RemoveFromStack(Window* window) { std::erase(Stack(), window); }
 
 }  // namespace
 
-// Turns the widget's close events into the window's close request; only Finish lets one through.
+// Turns the widget's close events into the window's close request.
 class WindowEvents : public QObject {
  public:
   explicit WindowEvents(Window& window) : window_(window) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close || window_.finishing_) return false;
+    if (event->type() != QEvent::Close) return false;
     event->ignore();
     window_.CloseRequested();
     return true;
@@ -150,11 +150,8 @@ void Window::Finish(int result) {
   reported_ = false;
   RemoveFromStack(this);
   for (auto& [id, timer] : timers_) timer->stop();
-  if (widget_) {
-    finishing_ = true;
-    widget_->close();
-    finishing_ = false;
-  }
+  // Hidden, not closed: this often runs inside the widget's own close event.
+  if (widget_) widget_->hide();
   if (reported && TheCloseHook()) TheCloseHook()(*this, result);
   if (mainWindow_) QCoreApplication::exit(0);
 }

@@ -75,7 +75,6 @@ class Window {
   bool open_ = false;      // shown and on the list of open windows
   bool reported_ = false;  // the open hook has seen it
   int exposeWaits_ = 0;
-  bool finishing_ = false;
   bool mainWindow_ = false;
 };
 

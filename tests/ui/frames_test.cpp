@@ -43,6 +43,14 @@ Picture Draw(int width, int height, const std::function<void(QPainter&)>& draw) 
   return picture;
 }
 
+Picture Raised(int width, int height, Box box, bool fill, int frameWidth) {
+  return Draw(width, height, [&](QPainter& p) { DrawRaisedFrame(p, box, fill, frameWidth); });
+}
+
+Picture Sunken(int width, int height, Box box, bool fill, int frameWidth) {
+  return Draw(width, height, [&](QPainter& p) { DrawSunkenFrame(p, box, fill, frameWidth); });
+}
+
 TEST(FrameColours, TableHoldsTheFiveColours) {
   const ColourTable& table = Colours();
   EXPECT_EQ(table.face, QColor(192, 192, 192));
@@ -53,86 +61,81 @@ TEST(FrameColours, TableHoldsTheFiveColours) {
 }
 
 TEST(FrameRaised, FilledOnePixelFrameLeftEdgeRunsPastTheBottom) {
-  EXPECT_EQ(Draw(8, 7,
-                 [](QPainter& p) {
-                   DrawRaisedFrame(p, {1, 1, 6, 5}, true, 1);
-                 }),
-            (Picture{
-                "........",
-                ".WWWWWW.",
-                ".WggggR.",
-                ".WggggR.",
-                ".WggggR.",
-                ".WRRRRR.",
-                "........",
-            }));
+  // clang-format off
+  const Picture expected{
+      "........",
+      ".WWWWWW.",
+      ".WggggR.",
+      ".WggggR.",
+      ".WggggR.",
+      ".WRRRRR.",
+      "........",
+  };
+  // clang-format on
+  EXPECT_EQ(Raised(8, 7, {1, 1, 6, 5}, true, 1), expected);
 }
 
 TEST(FrameRaised, TwoPixelFrameWithoutFillLeavesTheInside) {
-  EXPECT_EQ(Draw(9, 8,
-                 [](QPainter& p) {
-                   DrawRaisedFrame(p, {1, 1, 7, 6}, false, 2);
-                 }),
-            (Picture{
-                ".........",
-                ".WWWWWWW.",
-                ".WWWWWWR.",
-                ".WW...RR.",
-                ".WW...RR.",
-                ".WWRRRRR.",
-                ".WRRRRRR.",
-                ".........",
-            }));
+  // clang-format off
+  const Picture expected{
+      ".........",
+      ".WWWWWWW.",
+      ".WWWWWWR.",
+      ".WW...RR.",
+      ".WW...RR.",
+      ".WWRRRRR.",
+      ".WRRRRRR.",
+      ".........",
+  };
+  // clang-format on
+  EXPECT_EQ(Raised(9, 8, {1, 1, 7, 6}, false, 2), expected);
 }
 
 TEST(FrameRaised, FillIsShrunkByWidthLessOne) {
-  EXPECT_EQ(Draw(9, 8,
-                 [](QPainter& p) {
-                   DrawRaisedFrame(p, {1, 1, 7, 6}, true, 2);
-                 }),
-            (Picture{
-                ".........",
-                ".WWWWWWW.",
-                ".WWWWWWR.",
-                ".WWgggRR.",
-                ".WWgggRR.",
-                ".WWRRRRR.",
-                ".WRRRRRR.",
-                ".........",
-            }));
+  // clang-format off
+  const Picture expected{
+      ".........",
+      ".WWWWWWW.",
+      ".WWWWWWR.",
+      ".WWgggRR.",
+      ".WWgggRR.",
+      ".WWRRRRR.",
+      ".WRRRRRR.",
+      ".........",
+  };
+  // clang-format on
+  EXPECT_EQ(Raised(9, 8, {1, 1, 7, 6}, true, 2), expected);
 }
 
 TEST(FrameSunken, BottomEdgeRunsPastTheLeftEdge) {
-  EXPECT_EQ(Draw(8, 7,
-                 [](QPainter& p) {
-                   DrawSunkenFrame(p, {1, 1, 6, 5}, true, 1);
-                 }),
-            (Picture{
-                "........",
-                ".DDDDDD.",
-                ".DggggW.",
-                ".DggggW.",
-                ".DggggW.",
-                ".WWWWWW.",
-                "........",
-            }));
+  // clang-format off
+  const Picture expected{
+      "........",
+      ".DDDDDD.",
+      ".DggggW.",
+      ".DggggW.",
+      ".DggggW.",
+      ".WWWWWW.",
+      "........",
+  };
+  // clang-format on
+  EXPECT_EQ(Sunken(8, 7, {1, 1, 6, 5}, true, 1), expected);
 }
 
 TEST(FrameSunken, TwoPixelFrame) {
-  EXPECT_EQ(Draw(9, 8,
-                 [](QPainter& p) {
-                   DrawSunkenFrame(p, {1, 1, 7, 6}, false, 2);
-                 }),
-            (Picture{
-                ".........",
-                ".DDDDDDD.",
-                ".DDDDDDW.",
-                ".DD...WW.",
-                ".DD...WW.",
-                ".DWWWWWW.",
-                ".WWWWWWW.",
-                ".........",
-            }));
+  // clang-format off
+  const Picture expected{
+      ".........",
+      ".DDDDDDD.",
+      ".DDDDDDW.",
+      ".DD...WW.",
+      ".DD...WW.",
+      ".DWWWWWW.",
+      ".WWWWWWW.",
+      ".........",
+  };
+  // clang-format on
+  EXPECT_EQ(Sunken(9, 8, {1, 1, 7, 6}, false, 2), expected);
 }
 
 }  // namespace
