@@ -101,10 +101,21 @@ int ListControl::Insert(int line, std::string_view text) {
 void ListControl::Delete(int line) {
   if (line < 0 || line >= Count()) return;
   const QSignalBlocker blocker(control_->widget);
+  // The other lines keep their selection; the widget must not select a neighbour instead.
+  std::vector<int> kept;
+  for (int selected : SelectedLines()) {
+    if (selected != line) kept.push_back(selected > line ? selected - 1 : selected);
+  }
   if (list_) {
     delete list_->takeItem(line);
+    list_->clearSelection();
+    for (int selected : kept) {
+      list_->selectionModel()->select(list_->model()->index(selected, 0),
+                                      QItemSelectionModel::Select);
+    }
   } else {
     combo_->removeItem(line);
+    combo_->setCurrentIndex(kept.empty() ? -1 : kept.front());
   }
 }
 

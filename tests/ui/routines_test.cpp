@@ -1,0 +1,144 @@
+// The desktop's routines: message box, hourglass, clock, clipboard, help.
+
+#include "ui/routines.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <string>
+
+#include "data/messages.h"
+#include "gui_support/modal_driver.h"
+#include "ui/help_window.h"
+#include "ui/message_box.h"
+
+namespace litdex::ui {
+namespace {
+
+struct BoxCase {
+  const char* name;
+  unsigned style;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButton press;
+  int answer;
+};
+
+class RoutineMessageBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(RoutineMessageBox, HonoursTheStyleAndAnswersWithTheButton) {
+  const BoxCase c = GetParam();
+  QString shownText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->standardButtons(), c.buttons);
+    EXPECT_EQ(box->icon(), c.icon);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Fehler ä"));
+    shownText = box->text();
+    box->button(c.press)->click();
+  });
+  InstallDesktopRoutines();
+  EXPECT_EQ(MessageBox("Line one\rCode: 5\r\nend <b>", "Fehler \xE4", c.style), c.answer);
+  SetMessageBoxRoutine(nullptr);
+  SetBeepRoutine(nullptr);
+  SetHourglassRoutine(nullptr);
+  // A lone CR breaks the line as CR LF does; the text is plain.
+  EXPECT_EQ(shownText, "Line one\nCode: 5\nend <b>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, RoutineMessageBox,
+    ::testing::Values(
+        BoxCase{"error", 0x1010, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, 1},
+        BoxCase{"notice", 0x2030, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, 1},
+        BoxCase{"plain", 0x2000, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, 1},
+        BoxCase{"info", 0x0040, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok, 1},
+        BoxCase{"yes", 0x24, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                QMessageBox::Yes, 6},
+        BoxCase{"no", 0x24, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                QMessageBox::No, 7},
+        BoxCase{"cancel", 0x01, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon,
+                QMessageBox::Cancel, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoutineHourglass, NestedBusySpansBalance) {
+  InstallDesktopRoutines();
+  {
+    ScopedHourglass outer;
+    {
+      ScopedHourglass inner;
+      ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+      EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  SetMessageBoxRoutine(nullptr);
+  SetBeepRoutine(nullptr);
+  SetHourglassRoutine(nullptr);
+}
+
+TEST(RoutineReplace, ARoutineIsReplacedAndAnEmptyOneBringsTheDefaultBack) {
+  SetClockRoutine([] { return LocalTime{1996, 3, 7, 9, 5, 0}; });
+  EXPECT_EQ(Now().year, 1996);
+  EXPECT_EQ(Now().minute, 5);
+  SetClockRoutine(nullptr);
+  EXPECT_EQ(Now().year, QDate::currentDate().year());
+
+  SetShiftStateRoutine([] { return true; });
+  EXPECT_TRUE(ShiftHeld());
+  SetShiftStateRoutine(nullptr);
+
+  std::string started;
+  SetProgramStartRoutine([&started](const std::string& program) {
+    started = program;
+    return false;
+  });
+  EXPECT_FALSE(StartProgram("CONTROL.EXE"));
+  EXPECT_EQ(started, "CONTROL.EXE");
+  SetProgramStartRoutine(nullptr);
+
+  SetTickCountRoutine([] { return 1234; });
+  EXPECT_EQ(TickCount(), 1234);
+  SetTickCountRoutine(nullptr);
+  const auto first = TickCount();
+  EXPECT_GE(TickCount(), first);
+}
+
+TEST(RoutineClipboard, PlainTextCrossesInWindows1252) {
+  SetClipboardText("caf\xE9\r\n\x80");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("café\r\n€"));
+  EXPECT_EQ(ClipboardText(), "caf\xE9\r\n\x80");
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(ClipboardText(), std::nullopt);
+}
+
+TEST(RoutineHelp, AnchorsAreTheKeywordsInLowerCaseWithDashes) {
+  EXPECT_EQ(HelpAnchor("Add record"), "add-record");
+  EXPECT_EQ(HelpAnchor("Find and Replace"), "find-and-replace");
+  EXPECT_EQ(HelpAnchor("  About "), "about");
+  EXPECT_EQ(HelpAnchor("Open keyword list"), "open-keyword-list");
+}
+
+TEST(RoutineHelp, DefaultOpensOneWindowAndQuitClosesIt) {
+  Help(HelpCommand::kKeyword, "Search");
+  HelpWindow* window = OpenHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  Help(HelpCommand::kContents);
+  EXPECT_EQ(OpenHelpWindow(), window);
+  // Without the help text resource the window says so.
+  EXPECT_EQ(window->toPlainText(), "No help is available.");
+  Help(HelpCommand::kQuit);
+  EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace litdex::ui
