@@ -64,7 +64,7 @@ TEST_P(DialogEnd, OkAndCancelEndTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, DialogEnd,
+    Dialog, DialogEnd,
     ::testing::Values(
         EndCase{"ok", [](LoggingDialog& d) { d.ClickItem(1); }, 1},
         EndCase{"cancel", [](LoggingDialog& d) { d.ClickItem(2); }, 2},

@@ -75,8 +75,7 @@ TEST_P(GaugeFull, ShowsOnlyTheRaisedBar) {
   EXPECT_EQ(QColor(image.pixel(1, 4)), kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(LastAndOther, GaugeFull,
-                         ::testing::Values(BarCase{true, 3}, BarCase{false, 2}));
+INSTANTIATE_TEST_SUITE_P(Gauge, GaugeFull, ::testing::Values(BarCase{true, 3}, BarCase{false, 2}));
 
 TEST(GaugePaint, PartlyFilledBarMeetsTheGroove) {
   // 40 %: the free part starts at 1 + trunc(0.4 * 39) = 16, the bar ends at 17.

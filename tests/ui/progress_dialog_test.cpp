@@ -77,7 +77,7 @@ TEST_P(ProgressMove, PositionsStayWithinMinimumAndMaximum) {
   EXPECT_EQ(work.Position(1), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgressMove,
+INSTANTIATE_TEST_SUITE_P(Progress, ProgressMove,
                          ::testing::Values(MoveCase{"set_beyond", 150, 0, 100},
                                            MoveCase{"set_below", -5, 0, 0},
                                            MoveCase{"back_past_zero", 5, -10, 0},

@@ -54,7 +54,7 @@ TEST_P(RoutineMessageBox, HonoursTheStyleAndAnswersWithTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Styles, RoutineMessageBox,
+    Routine, RoutineMessageBox,
     ::testing::Values(
         BoxCase{"error", 0x1010, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, 1},
         BoxCase{"notice", 0x2030, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, 1},
