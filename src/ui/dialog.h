@@ -152,7 +152,8 @@ class Dialog : public Window {
 
   // Every notification without a bound handler comes here. By default a click on 1 (OK) ends
   // a modal dialog with 1 when CanClose agrees, and 2 (Cancel, also Escape and the window's
-  // close) ends it with 2, or closes a modeless dialog as its system menu would.
+  // close) ends it with 2, or closes a modeless dialog as its system menu would. Enter clicks
+  // the default button (a focused push button is the default), or sends 1 when there is none.
   virtual void Command(int id, Notification code);
   // The dialog's surface has been painted (after being uncovered, for instance).
   virtual void SurfacePainted() {}

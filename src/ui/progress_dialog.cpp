@@ -1,6 +1,7 @@
 #include "ui/progress_dialog.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -107,7 +108,9 @@ void ProgressDialog::PaintPercent(int gauge) {
   QPixmap picture = strip->Picture();
   {
     QPainter painter(&picture);
-    painter.setFont(Widget()->font());
+    QFont font = Widget()->font();
+    font.setStyleStrategy(QFont::NoAntialias);  // the text colour exactly, on a thin strip
+    painter.setFont(font);
     painter.setPen(textColour_);
     const QFontMetrics metrics(painter.font());
     const QSize size(metrics.horizontalAdvance(text), metrics.height());

@@ -193,6 +193,25 @@ TEST(ProgressPaint, StripsShowWhatTheGaugeDraws) {
   });
 }
 
+TEST(ProgressPaint, PercentageIsWrittenOnTheLastGaugeInNavy) {
+  const auto navyPixels = [](bool percentage) {
+    ProgressDialog work(nullptr, kWork, 2, percentage);
+    int navy = 0;
+    testing::RunModalOn(work, [&navy](Dialog& d) {
+      auto& w = static_cast<ProgressDialog&>(d);
+      w.SetGauge(50, 2);
+      const QImage image = w.Item(202)->grab().toImage();
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) navy += QColor(image.pixel(x, y)) == Qt::darkBlue;
+      }
+      w.EndDialog(1);
+    });
+    return navy;
+  };
+  EXPECT_GT(navyPixels(true), 0);
+  EXPECT_EQ(navyPixels(false), 0);
+}
+
 TEST(ProgressStatus, LineZeroIsTheCaptionOthersAreControls) {
   Work work;
   work.SetStatusText("Loading", 0);
