@@ -15,6 +15,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "records/options_dialog.h"
+#include "records/record_input_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "ui/routines.h"
@@ -150,6 +151,7 @@ void MainDialog::Add() {
   if (!NeedsDatafile()) return;
   App().editMode = false;
   App().currentIndexPosition = App().index.Count() + 1;
+  if (RunRecordInputDialog(this) == 1) UpdateMainWindow();
 }
 
 void MainDialog::Manage() {

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
       options.windir.empty() ? std::filesystem::current_path().string() : options.windir);
   std::filesystem::create_directories(windir, cwdError);
 
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // LITDEX_SCENARIO_SHOW=1 runs on the real display instead, to look at what a script does.
+  if (qEnvironmentVariableIsEmpty("LITDEX_SCENARIO_SHOW")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   litdex::ui::SetColourTable();
   litdex::ui::InstallDesktopRoutines();

@@ -131,7 +131,9 @@ void Runner::Install() {
   static QTimer* ticker = nullptr;
   if (!ticker) {
     ticker = new QTimer(QCoreApplication::instance());
-    QObject::connect(ticker, &QTimer::timeout, [this] { Step(); });
+    // A timer does not fire again while its own handler runs, and a step may run a modal
+    // dialog for a long time: each tick posts the step as a timer of its own.
+    QObject::connect(ticker, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Step(); }); });
     ticker->start(5);
   }
 }
@@ -195,10 +197,17 @@ int Runner::ProgramEnded(int exitCode) {
 }
 
 void Runner::Step() {
+  ++depth_;
   while (const ScriptLine* line = Current()) {
-    if (!RunLine(*line)) return;
+    if (!RunLine(*line)) {
+      --depth_;
+      return;
+    }
   }
-  End(kStatusPassed);  // the last line has run: the program is stopped as from outside
+  // The last line has run: the program is stopped as from outside, once the steps below this
+  // one (waiting in dialogs that are closing now) have had their closes reported.
+  if (--depth_ == 0) End(kStatusPassed);
+  QTimer::singleShot(100, [this] { End(kStatusPassed); });
 }
 
 bool Runner::RunLine(const ScriptLine& line) {

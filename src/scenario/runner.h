@@ -54,6 +54,7 @@ class Runner {
 
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;
+  int depth_ = 0;  // steps in progress: an action may run a modal dialog inside which steps go on
   int timeoutMs_;
   QElapsedTimer waiting_;  // since the current line became current
   ui::Dialog* target_ = nullptr;
