@@ -34,11 +34,16 @@ bool Matches(const Token& expected, const std::string& actualUtf8) {
                           : actualUtf8 == expected.text;
 }
 
-std::string Expected(const Token& token) { return (token.partial ? "~" : "") + Quoted(token.text); }
+// Script texts are UTF-8; the program's are Windows-1252, which Quoted takes.
+std::string QuotedUtf8(const std::string& utf8) { return Quoted(Bytes(utf8)); }
+
+std::string Expected(const Token& token) {
+  return (token.partial ? "~" : "") + QuotedUtf8(token.text);
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
-  for (const std::string& line : lines) out += " " + Quoted(line);
+  for (const std::string& line : lines) out += " " + QuotedUtf8(line);
   return out;
 }
 
@@ -100,7 +105,7 @@ void Runner::Install() {
   ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
     switch (command) {
       case ui::HelpCommand::kKeyword:
-        Print("help " + Quoted(Utf8(keyword)));
+        Print("help " + Quoted(keyword));
         break;
       case ui::HelpCommand::kContents:
         Print("help contents");
@@ -118,11 +123,11 @@ void Runner::Install() {
          return Bytes(data->text().toStdString());
        },
        [this](const std::string& text) {
-         Print("clipboard " + Quoted(Utf8(text)));
+         Print("clipboard " + Quoted(text));
          QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
        }});
   ui::SetProgramStartRoutine([this](const std::string& program) {
-    Print("exec " + Quoted(Utf8(program)));
+    Print("exec " + Quoted(program));
     return true;
   });
   ui::SetExitRoutine([this](int code) { ExitRequested(code); });
@@ -168,7 +173,7 @@ void Runner::End(int status) {
 
 void Runner::Opened(ui::Window& window) {
   opened_.push_back(&window);
-  Print("open " + window.Name() + " " + Quoted(Utf8(window.Caption())));
+  Print("open " + window.Name() + " " + Quoted(window.Caption()));
   QTimer::singleShot(0, [this] { Step(); });
 }
 
@@ -312,7 +317,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
     const std::string caption = Utf8(target.Caption());
     if (!Matches(line.args[1], caption)) {
       --next_;
-      Fail("expected caption " + Expected(line.args[1]) + ", found " + Quoted(caption));
+      Fail("expected caption " + Expected(line.args[1]) + ", found " + QuotedUtf8(caption));
     }
     return true;
   }
@@ -322,7 +327,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
   std::string found;
   bool ok = false;
   if (what == "text" && line.args.size() == 3) {
-    found = Quoted(Utf8(target.ItemText(id)));
+    found = Quoted(target.ItemText(id));
     ok = Matches(line.args[2], Utf8(target.ItemText(id)));
   } else if (what == "enabled" || what == "disabled") {
     const bool enabled = target.IsItemEnabled(id);
@@ -363,8 +368,8 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
 }
 
 int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
-  const std::string shown = "message " + Quoted(Utf8(caption)) + " " + Hex(style) + " " +
-                            Quoted(Utf8(text));
+  const std::string shown = "message " + Quoted(caption) + " " + Hex(style) + " " +
+                            Quoted(text);
   const ScriptLine* line = Current();
   if (!line || line->verb != "message") {
     Print(shown);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/quoted.h"
+
 namespace litdex::scenario {
 
 struct Token {
@@ -26,7 +28,6 @@ struct ScriptLine {
 // Reads a script; nullopt with `error` ("line N: ...") for a malformed line.
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& utf8, std::string& error);
 
-// A text written as scripts and transcripts write it: quoted, with \" \\ \n \r \t escapes.
-std::string Quoted(const std::string& utf8);
+using ui::Quoted;
 
 }  // namespace litdex::scenario
