@@ -1,0 +1,98 @@
+#include "app/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+
+#include "app/animation_icons.h"
+#include "app/app_state.h"
+#include "data/settings.h"
+#include "gui_support/modal_driver.h"
+#include "gui_support/scripted_messages.h"
+#include "support/datafile_fixture.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using testing::ModalDriver;
+using testing::PumpUntil;
+using testing::TempDir;
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    ResetApp();
+    App().windowsDirectory = dir.Path();
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+  void StoreSettings(const std::string& keywordName) {
+    Settings s = DefaultSettings(dir.Path());
+    s.datafileName.Set("books");
+    s.keywordFileName.Set(keywordName);
+    testing::WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&s), sizeof s));
+  }
+  // Starts the main window as the program does; the start-up dialog runs by itself.
+  void Start(MainDialog& main) {
+    driver.On("START", [](ui::Dialog&) {});
+    main.Show();
+    ASSERT_TRUE(PumpUntil([] { return App().mainSetUp; }));
+  }
+
+  TempDir dir;
+  ModalDriver driver;
+  testing::ScriptedMessages messages;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TEST_F(MainDialogTest, KeywordLineAndButtonsFollowTheKeywordList) {
+  testing::WriteDatafile(dir.File("books.lxf"), {{"Smith", "1"}});
+  const std::string longName(120, 'k');
+  StoreSettings(longName);
+  testing::WriteBytes(dir.File(longName + ".kwl"), "alpha\r\nbeta\r\n");
+  MainDialog main;
+  Start(main);
+  const std::string expected = "Keywords: " + longName + ", 2 words";
+  EXPECT_EQ(main.ItemText(123), expected.substr(0, 100));
+  EXPECT_EQ(main.ItemText(122), "1");
+  EXPECT_TRUE(main.IsItemEnabled(112));
+  EXPECT_TRUE(main.IsItemEnabled(925));
+  App().keywordList.Clear();
+  main.UpdateMainWindow();
+  EXPECT_FALSE(main.IsItemEnabled(112));
+  EXPECT_FALSE(main.IsItemEnabled(925));
+  EXPECT_TRUE(main.IsItemEnabled(106));
+  EXPECT_EQ(main.List(MainDialog::kDatafileCombo).Lines(),
+            (std::vector<std::string>{dir.Path() + "books"}));
+}
+
+TEST_F(MainDialogTest, TheIconAnimatesOnlyWhileMinimised) {
+  MainDialog main;
+  Start(main);
+  const auto frame = [&main] {
+    const qint64 key = main.Widget()->windowIcon().cacheKey();
+    for (int i = 0; i < kAnimationFrames; ++i) {
+      if (AnimationIcons()[i].cacheKey() == key) return i;
+    }
+    return -1;
+  };
+  EXPECT_EQ(frame(), 0);
+  main.Widget()->setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(PumpUntil([&] { return frame() == 3; }));
+  EXPECT_TRUE(PumpUntil([&] { return frame() == 0; }));  // round all 15 and back
+  main.Widget()->setWindowState(Qt::WindowNoState);
+  const int stopped = frame();
+  EXPECT_FALSE(PumpUntil([&] { return frame() != stopped; }, 600));
+  driver.On("ENDING", [](ui::Dialog& d) { d.ClickItem(7); });
+  main.Close();  // answered No: the window stays
+  EXPECT_TRUE(main.IsOpen());
+}
+
+}  // namespace
+}  // namespace litdex
