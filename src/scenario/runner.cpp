@@ -217,8 +217,10 @@ void Runner::Step() {
 
 bool Runner::RunLine(const ScriptLine& line) {
   ui::Window* top = ui::TopWindow();
-  const bool topReady =
-      top && std::find(opened_.begin(), opened_.end(), top) != opened_.end();
+  // A dialog that has been ended is closing: it no longer counts as on top.
+  const auto* topDialog = dynamic_cast<ui::Dialog*>(top);
+  const bool topReady = top && std::find(opened_.begin(), opened_.end(), top) != opened_.end() &&
+                        !(topDialog && topDialog->IsEnded());
   if (line.verb == "dialog") {
     const std::string& name = line.args[0].text;
     if (topReady && top->Name() == name) {
