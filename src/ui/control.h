@@ -11,7 +11,7 @@ namespace litdex::ui {
 inline constexpr int kListCapacity = 32767;
 
 struct Control {
-  ControlTemplate spec;
+  ControlTemplate entry;
   QWidget* widget = nullptr;  // owned by the dialog's widget
   int capacity = kListCapacity;
 };

@@ -80,7 +80,7 @@ void Dialog::EndDialog(int result) {
 
 Control* Dialog::Find(int id) const {
   for (const auto& control : controls_) {
-    if (control->spec.id == id) return control.get();
+    if (control->entry.id == id) return control.get();
   }
   return nullptr;
 }
@@ -230,7 +230,7 @@ void Dialog::FocusItem(int id) {
 
 int Dialog::FocusedItem() const {
   for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-    if (const Control* control = FindWidget(widget)) return control->spec.id;
+    if (const Control* control = FindWidget(widget)) return control->entry.id;
   }
   return 0;
 }

@@ -39,7 +39,7 @@ void SendKey(QWidget* target, int key, const QString& text) {
 }
 
 const char* KindName(const Control& control) {
-  switch (control.spec.kind) {
+  switch (control.entry.kind) {
     case ControlKind::kStaticText:
       return "static";
     case ControlKind::kEdit:
@@ -174,7 +174,7 @@ std::vector<std::string> Dialog::Dump() const {
   const int focused = FocusedItem();
   for (const auto& control : controls_) {
     const QWidget* widget = control->widget;
-    std::string line = std::to_string(control->spec.id) + " " + KindName(*control);
+    std::string line = std::to_string(control->entry.id) + " " + KindName(*control);
     line += widget->isEnabled() ? " enabled" : " disabled";
     if (widget->isHidden()) line += " hidden";
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -190,8 +190,8 @@ std::vector<std::string> Dialog::Dump() const {
         multi && multi->isReadOnly()) {
       line += " readonly";
     }
-    if (control->spec.id == focused && focused != 0) line += " focus";
-    const auto kind = control->spec.kind;
+    if (control->entry.id == focused && focused != 0) line += " focus";
+    const auto kind = control->entry.kind;
     if (kind == ControlKind::kListBox || kind == ControlKind::kComboBox) {
       ListControl list(const_cast<Dialog&>(*this), control.get());
       line += " selected";

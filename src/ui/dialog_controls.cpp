@@ -58,38 +58,38 @@ class ControlEvents : public QObject {
   std::function<bool()> enter_;
 };
 
-QWidget* MakeWidget(const ControlTemplate& spec, QWidget* parent) {
-  const QString text = ToQt(spec.text);
-  switch (spec.kind) {
+QWidget* MakeWidget(const ControlTemplate& entry, QWidget* parent) {
+  const QString text = ToQt(entry.text);
+  switch (entry.kind) {
     case ControlKind::kStaticText: {
       auto* label = new QLabel(text, parent);
       label->setWordWrap(true);
       Qt::Alignment horizontal = Qt::AlignLeft;
-      if (spec.style & kCentred) horizontal = Qt::AlignHCenter;
-      if (spec.style & kRightAligned) horizontal = Qt::AlignRight;
+      if (entry.style & kCentred) horizontal = Qt::AlignHCenter;
+      if (entry.style & kRightAligned) horizontal = Qt::AlignRight;
       label->setAlignment(horizontal | Qt::AlignTop);
       // Static texts let the mouse through to the dialog, as they always have.
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       return label;
     }
     case ControlKind::kEdit:
-      if (spec.style & kMultiLine) {
+      if (entry.style & kMultiLine) {
         auto* edit = new MultiLineEditWidget(parent);
-        edit->SetLimit(spec.limit);
-        edit->setReadOnly(spec.style & kReadOnly);
+        edit->SetLimit(entry.limit);
+        edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       } else {
         auto* edit = new QLineEdit(parent);
-        if (spec.limit > 0) edit->setMaxLength(spec.limit);
-        edit->setReadOnly(spec.style & kReadOnly);
+        if (entry.limit > 0) edit->setMaxLength(entry.limit);
+        edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       }
     case ControlKind::kListBox: {
       auto* list = new QListWidget(parent);
       list->setUniformItemSizes(true);
-      if (spec.style & kMultipleSelection) {
+      if (entry.style & kMultipleSelection) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
-      } else if (spec.style & kExtendedSelection) {
+      } else if (entry.style & kExtendedSelection) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
       } else {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,7 +101,7 @@ QWidget* MakeWidget(const ControlTemplate& spec, QWidget* parent) {
     case ControlKind::kPushButton: {
       auto* button = new QPushButton(text, parent);
       button->setAutoDefault(true);
-      button->setDefault(spec.style & kDefault);
+      button->setDefault(entry.style & kDefault);
       return button;
     }
     case ControlKind::kCheckBox:
@@ -126,26 +126,26 @@ QWidget* MakeWidget(const ControlTemplate& spec, QWidget* parent) {
 void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
   DialogWidget& surface = Surface();
   QButtonGroup* radios = nullptr;
-  for (const ControlTemplate& spec : dialogTemplate.controls) {
+  for (const ControlTemplate& entry : dialogTemplate.controls) {
     auto control = std::make_unique<Control>();
-    control->spec = spec;
-    QWidget* widget = MakeWidget(spec, &surface);
+    control->entry = entry;
+    QWidget* widget = MakeWidget(entry, &surface);
     control->widget = widget;
-    widget->setObjectName(QString::number(spec.id));
-    QRect box = surface.ToPixels(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    widget->setObjectName(QString::number(entry.id));
+    QRect box = surface.ToPixels(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
     // A drop-down list's template height includes its open list; closed it is one line high.
-    if (spec.kind == ControlKind::kComboBox) box.setHeight(widget->sizeHint().height());
+    if (entry.kind == ControlKind::kComboBox) box.setHeight(widget->sizeHint().height());
     widget->setGeometry(box);
-    if (spec.style & kDisabled) widget->setEnabled(false);
+    if (entry.style & kDisabled) widget->setEnabled(false);
 
-    if (spec.kind == ControlKind::kRadioButton) {
-      if (!radios || (spec.style & kGroupStart)) radios = new QButtonGroup(&surface);
+    if (entry.kind == ControlKind::kRadioButton) {
+      if (!radios || (entry.style & kGroupStart)) radios = new QButtonGroup(&surface);
       radios->addButton(static_cast<QRadioButton*>(widget));
     } else {
       radios = nullptr;
     }
     // Frames lie under the controls they frame, wherever the template lists them.
-    if (spec.kind == ControlKind::kGroupBox) widget->lower();
+    if (entry.kind == ControlKind::kGroupBox) widget->lower();
 
     controls_.push_back(std::move(control));
     Connect(*controls_.back());
@@ -153,7 +153,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
   // A static text's mnemonic moves the focus to the control that follows it.
   for (std::size_t i = 0; i + 1 < controls_.size(); ++i) {
     auto* label = qobject_cast<QLabel*>(controls_[i]->widget);
-    if (!label || controls_[i]->spec.text.find('&') == std::string::npos) continue;
+    if (!label || controls_[i]->entry.text.find('&') == std::string::npos) continue;
     for (std::size_t j = i + 1; j < controls_.size(); ++j) {
       if (controls_[j]->widget->focusPolicy() & Qt::TabFocus) {
         label->setBuddy(controls_[j]->widget);
@@ -165,7 +165,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
 
 void Dialog::Connect(Control& control) {
   QWidget* widget = control.widget;
-  const int id = control.spec.id;
+  const int id = control.entry.id;
   const auto notify = [this, id](Notification code) { Notify(id, code); };
   std::function<bool()> enter;
 
@@ -177,7 +177,7 @@ void Dialog::Connect(Control& control) {
     enter = [this, id] { return EnterInEdit(id); };
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
     multi->SetChangeHandler([notify] { notify(Notification::kChanged); });
-    const bool wantReturn = control.spec.style & kWantReturn;
+    const bool wantReturn = control.entry.style & kWantReturn;
     // Without kWantReturn, Enter presses the default button as in a single-line edit.
     enter = [this, id, wantReturn] {
       if (EnterInEdit(id)) return true;

@@ -36,7 +36,7 @@ ListControl::ListControl(Dialog& dialog, Control* control) : dialog_(&dialog), c
   }
   if (!list_ && !combo_) {
     qWarning("dialog %s: control %d is no list", dialog.Name().c_str(),
-             control_ ? control_->spec.id : 0);
+             control_ ? control_->entry.id : 0);
   }
 }
 
@@ -75,14 +75,14 @@ int ListControl::SortedPlace(std::string_view text) const {
 }
 
 int ListControl::Add(std::string_view text) {
-  const bool sorted = control_ && (control_->spec.style & kSorted);
+  const bool sorted = control_ && (control_->entry.style & kSorted);
   return Insert(sorted ? SortedPlace(text) : -1, text);
 }
 
 int ListControl::Insert(int line, std::string_view text) {
   if (!list_ && !combo_) return -1;
   if (Full()) {
-    dialog_->Notify(control_->spec.id, Notification::kOutOfSpace);
+    dialog_->Notify(control_->entry.id, Notification::kOutOfSpace);
     return -1;
   }
   if (line < 0 || line > Count()) line = Count();

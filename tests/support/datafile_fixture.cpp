@@ -4,19 +4,19 @@
 
 namespace litdex::testing {
 
-LitRecord MakeRecord(const RecordSpec& spec) {
+LitRecord MakeRecord(const RecordSpec& fields) {
   LitRecord r;
   ClearRecord(r);
-  SetField(r, Field::kAuthors, spec.authors);
-  SetField(r, Field::kNumber, spec.number);
-  SetField(r, Field::kTitle, spec.title);
+  SetField(r, Field::kAuthors, fields.authors);
+  SetField(r, Field::kNumber, fields.number);
+  SetField(r, Field::kTitle, fields.title);
   return r;
 }
 
 void WriteDatafile(const std::string& path, const std::vector<RecordSpec>& records) {
   std::string bytes;
-  for (const RecordSpec& spec : records) {
-    const LitRecord r = MakeRecord(spec);
+  for (const RecordSpec& fields : records) {
+    const LitRecord r = MakeRecord(fields);
     bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
   }
   WriteBytes(path, bytes);

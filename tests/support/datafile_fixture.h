@@ -14,7 +14,7 @@ struct RecordSpec {
   std::string title = "";
 };
 
-LitRecord MakeRecord(const RecordSpec& spec);
+LitRecord MakeRecord(const RecordSpec& fields);
 // Writes the records back to back as a datafile.
 void WriteDatafile(const std::string& path, const std::vector<RecordSpec>& records);
 // The authors of each whole record of a datafile, in file order.
