@@ -19,7 +19,6 @@ namespace litdex {
 namespace {
 
 using testing::IoErrorText;
-using testing::RecordSpec;
 using testing::RunModal;
 using Lines = std::vector<std::string>;
 
