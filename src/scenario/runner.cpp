@@ -57,7 +57,7 @@ const std::map<std::string, Form>& Forms() {
       {"dialog", {1, 1}}, {"click", {1, 1}},   {"type", {2, 2}},    {"key", {2, 2}},
       {"focus", {1, 1}},  {"select", {2, 2}},  {"toggle", {2, -1}}, {"dblclick", {2, 2}},
       {"rclick", {0, 0}}, {"close", {0, 0}},   {"wait", {1, 1}},    {"expect", {2, -1}},
-      {"message", {3, 5}}, {"dump", {0, 0}},
+      {"message", {3, 5}}, {"dump", {0, 0}},   {"clipboard", {1, 1}},
   };
   return forms;
 }
@@ -81,7 +81,9 @@ bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) 
     if (n < form->second.least || (form->second.most >= 0 && n > size_t(form->second.most))) {
       return fail("wrong number of arguments for " + line.verb);
     }
+    if (line.verb == "clipboard" && !line.args[0].quoted) return fail("clipboard \"TEXT\"");
     const bool numberFirst = line.verb != "dialog" && line.verb != "message" &&
+                             line.verb != "clipboard" &&
                              line.verb != "expect" && line.verb != "rclick" &&
                              line.verb != "close" && line.verb != "dump";
     if (numberFirst && !line.Number(0)) return fail(line.verb + " needs a number first");
@@ -239,6 +241,12 @@ bool Runner::RunLine(const ScriptLine& line) {
   }
   if (line.verb == "wait") {
     if (waiting_.elapsed() < line.Number(0).value_or(0)) return false;
+    Advance();
+    return true;
+  }
+  if (line.verb == "clipboard") {
+    // Text another program put on the clipboard: the user's doing, not the program's.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line.args[0].text));
     Advance();
     return true;
   }
