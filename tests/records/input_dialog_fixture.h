@@ -47,9 +47,9 @@ class InputDialogTest : public ::testing::Test {
   }
 
   // Makes a datafile of these records current and loads its index.
-  void UseDatafile(const std::vector<RecordSpec>& specs) {
+  void UseDatafile(const std::vector<RecordSpec>& fieldsList) {
     std::vector<LitRecord> records;
-    for (const RecordSpec& spec : specs) records.push_back(MakeRecord(spec));
+    for (const RecordSpec& fields : fieldsList) records.push_back(MakeRecord(fields));
     UseRecords(records);
   }
   void UseRecords(const std::vector<LitRecord>& records) {
