@@ -18,6 +18,9 @@
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 
+// The program's help text, compiled into the desktop library.
+static void RegisterHelpText() { Q_INIT_RESOURCE(litdex); }
+
 namespace litdex::ui {
 namespace {
 
@@ -128,14 +131,14 @@ TEST(RoutineHelp, AnchorsAreTheKeywordsInLowerCaseWithDashes) {
 }
 
 TEST(RoutineHelp, DefaultOpensOneWindowAndQuitClosesIt) {
+  RegisterHelpText();
   Help(HelpCommand::kKeyword, "Search");
   HelpWindow* window = OpenHelpWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   Help(HelpCommand::kContents);
   EXPECT_EQ(OpenHelpWindow(), window);
-  // Without the help text resource the window says so.
-  EXPECT_EQ(window->toPlainText(), "No help is available.");
+  EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Litdex 3.64 help")));
   Help(HelpCommand::kQuit);
   EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
