@@ -100,6 +100,10 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 // The size of a file as a directory listing reports it, or -1 when it cannot be had.
 int64_t FileSize(const std::string& path);
+// The path with every symbolic link resolved; the path itself when that cannot be done.
+std::string RealPath(const std::string& path);
+// Gives `to` the permission bits of `from`, as far as it can; sets no error.
+void CopyMode(const std::string& from, const std::string& to);
 // Makes a directory and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);
 // Syncs a directory, so that a rename inside it survives a crash.

@@ -82,15 +82,18 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
 }
 
 bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {
-  const SplitName name = SplitPath(datafile.FullName());
+  // A datafile reached through a link is replaced where it really lies, and keeps its
+  // permissions.
+  const std::string path = io::RealPath(datafile.FullName());
+  const SplitName name = SplitPath(path);
   io::File temporary;
   temporary.Open(name.directory + name.baseName + ".tmp", io::File::Mode::kCreate);
   if (CheckIO(55, 12)) return false;
+  io::CopyMode(path, temporary.Path());
   if (!OpenDatafile(datafile)) {
     DiscardTemporary(temporary);
     return false;
   }
-  const std::string path = datafile.file.Path();
   GaugeSteps gauge(progress, GaugeTotal(path));
   auto record = std::make_unique<LitRecord>();
   const int count = index.Count();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 
 #include "data/messages.h"
@@ -110,6 +111,22 @@ TEST_F(LoadSaveTest, FindsADatafileWhoseNameDiffersInCase) {
   ASSERT_TRUE(SaveDatafile(datafile, index, progress));
   EXPECT_EQ(AuthorsInFile(dir.File("BOOKS.lxf")).size(), 3u);
   EXPECT_FALSE(io::Exists(dir.File("books.lxf")));
+}
+
+TEST_F(LoadSaveTest, SaveReplacesALinkedDatafileWhereItLiesAndKeepsItsPermissions) {
+  std::filesystem::create_directory(dir.File("real"));
+  WriteDatafile(dir.File("real/books.lxf"), {{"B", ""}, {"A", ""}});
+  std::filesystem::permissions(dir.File("real/books.lxf"), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(dir.File("real/books.lxf"), dir.File("books.lxf"));
+  datafile.Name(dir.Path(), "books");
+  datafile.openFlag = true;
+  LoadDatafile(datafile, index, progress);
+  ASSERT_TRUE(SaveDatafile(datafile, index, progress));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("books.lxf")));
+  EXPECT_EQ(AuthorsInFile(dir.File("real/books.lxf")), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(std::filesystem::status(dir.File("real/books.lxf")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(LoadSaveTest, KeepsRecordsBeyondTheIndexLimit) {
