@@ -30,7 +30,8 @@ constexpr Choice kSizes[] = {
     {"8", -8},   {"9", -9},   {"10", -10}, {"11", -11}, {"12", -12}, {"13", -13}, {"14", -14},
     {"15", -15}, {"16", -16}, {"17", -17}, {"18", -18}, {"19", -19}, {"20", -20},
 };
-// Heavy is the weight of Black; a stored 900 therefore shows as Black, the first of the two.
+// Heavy is the weight of Black. The stored weight selects its line by hundreds (900 the ninth,
+// Black; 1000 the tenth, Heavy), so the list shows Black again after Heavy was chosen.
 constexpr Choice kWeights[] = {
     {"Thin", 100},      {"ultra light", 200}, {"Light", 300},      {"Normal", 400}, {"Medium", 500},
     {"Semi bold", 600}, {"Bold", 700},        {"Extra bold", 800}, {"Black", 900},  {"Heavy", 900},
@@ -44,24 +45,35 @@ constexpr Choice kFamilies[] = {
     {"Roman", 18},      {"Script", 66},    {"Swiss", 34},
 };
 
+// How a stored value finds its line.
+enum class Match {
+  kValue,
+  kMagnitude,  // a height by its magnitude, so a cell height selects its size as well
+  kHundreds,   // 100 × (line + 1)
+};
+
 struct FontList {
   int id;
   int16_t Settings::*field;
   std::span<const Choice> choices;
-  // The size list shows a height by its magnitude, so a cell height selects its size as well.
-  bool byMagnitude;
+  Match match;
 };
 
 const FontList kFontLists[] = {
-    {kSizeList, &Settings::fontHeight, kSizes, true},
-    {kWeightList, &Settings::fontWeight, kWeights, false},
-    {kSetList, &Settings::charSet, kSets, false},
-    {kFamilyList, &Settings::pitchAndFamily, kFamilies, false},
+    {kSizeList, &Settings::fontHeight, kSizes, Match::kMagnitude},
+    {kWeightList, &Settings::fontWeight, kWeights, Match::kHundreds},
+    {kSetList, &Settings::charSet, kSets, Match::kValue},
+    {kFamilyList, &Settings::pitchAndFamily, kFamilies, Match::kValue},
 };
 
 // The line that shows the stored value; -1 when the list has none.
 int LineOf(const FontList& list, int stored) {
-  if (list.byMagnitude) stored = -std::abs(stored);
+  if (list.match == Match::kHundreds) {
+    const int line = stored / 100 - 1;
+    const bool listed = stored % 100 == 0 && line >= 0 && line < int(list.choices.size());
+    return listed ? line : -1;
+  }
+  if (list.match == Match::kMagnitude) stored = -std::abs(stored);
   for (size_t line = 0; line < list.choices.size(); ++line) {
     if (list.choices[line].value == stored) return static_cast<int>(line);
   }

@@ -142,7 +142,8 @@ TEST_F(OptionsDialogTest, StoredFontValuesSelectTheirLinesOrNone) {
       {12, 500, 128, 2, 4, 4, 3, 1},     // a cell height shows by its size
       {-21, 450, 3, 16, -1, -1, -1, -1},
       {-7, 0, 256, 0x122, -1, -1, -1, -1},  // the whole value counts, not its low byte
-      {0, 1000, -1, 50, -1, -1, -1, 2},
+      {0, 1000, -1, 50, -1, 9, -1, 2},     // by hundreds: the tenth line, Heavy
+      {-8, 1100, 0, 82, 0, -1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(
