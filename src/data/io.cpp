@@ -32,14 +32,17 @@ int InjectedError(Op op, const std::string& path, const std::string& otherPath) 
       return error;
     }
   }
-  for (auto it = faults.begin(); it != faults.end(); ++it) {
-    if (it->op == op && it->path.empty() && --it->countdown == 0) {
-      const int error = it->error;
-      faults.erase(it);
-      return error;
+  // Every counted fault of the kind counts this operation; the first that reaches it fires.
+  int error = 0;
+  for (auto it = faults.begin(); it != faults.end();) {
+    if (it->op == op && it->path.empty() && --it->countdown == 0 && error == 0) {
+      error = it->error;
+      it = faults.erase(it);
+    } else {
+      ++it;
     }
   }
-  return 0;
+  return error;
 }
 
 // Sets the pending error from an injected fault; true when the operation must fail.

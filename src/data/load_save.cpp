@@ -86,8 +86,10 @@ bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
   // permissions.
   const std::string path = io::RealPath(datafile.FullName());
   const SplitName name = SplitPath(path);
+  std::string temporaryName = name.directory + name.baseName + ".tmp";
+  if (temporaryName == path) temporaryName += ".tmp";  // a link to a file named *.tmp
   io::File temporary;
-  temporary.Open(name.directory + name.baseName + ".tmp", io::File::Mode::kCreate);
+  temporary.Open(temporaryName, io::File::Mode::kCreate);
   if (CheckIO(55, 12)) return false;
   io::CopyMode(path, temporary.Path());
   if (!OpenDatafile(datafile)) {

@@ -49,7 +49,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string ResolveName(const std::string& path) {
-  if (io::Exists(path)) return path;
+  if (io::FileSize(path) >= 0) return path;  // a file of exactly that name (not a directory)
   const SplitName split = SplitPath(path);
   const std::string name = split.baseName + split.extension;
   std::vector<io::DirEntry> entries;

@@ -53,6 +53,21 @@ TEST(FaultInjection, FailsTheNthOperationOfAKindOnce) {
   EXPECT_EQ(PendingError(), 0);
 }
 
+TEST(FaultInjection, CountsEveryFaultOfAKindFromItsOwnStart) {
+  MessageRecorder rec;
+  TempDir dir;
+  testing::WriteBytes(dir.File("f"), std::string(30, 'x'));
+  File f;
+  ASSERT_TRUE(f.Open(dir.File("f"), File::Mode::kReadWrite));
+  InjectFault(Op::kSeek, 1, 100);
+  InjectFault(Op::kSeek, 2, 101);
+  EXPECT_FALSE(f.Seek(0));
+  EXPECT_EQ(TakeError(), 100);
+  EXPECT_FALSE(f.Seek(0));
+  EXPECT_EQ(TakeError(), 101);
+  EXPECT_TRUE(f.Seek(0));
+}
+
 TEST(FaultInjection, FailsTheNextOperationOnAPath) {
   MessageRecorder rec;
   TempDir dir;

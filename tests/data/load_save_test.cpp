@@ -129,6 +129,17 @@ TEST_F(LoadSaveTest, SaveReplacesALinkedDatafileWhereItLiesAndKeepsItsPermission
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(LoadSaveTest, SaveNeverUsesTheDatafileItselfAsTheTemporaryFile) {
+  WriteDatafile(dir.File("real.tmp"), {{"B", ""}, {"A", ""}});
+  std::filesystem::create_symlink(dir.File("real.tmp"), dir.File("books.lxf"));
+  datafile.Name(dir.Path(), "books");
+  datafile.openFlag = true;
+  LoadDatafile(datafile, index, progress);
+  ASSERT_TRUE(SaveDatafile(datafile, index, progress));
+  EXPECT_EQ(AuthorsInFile(dir.File("books.lxf")), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(rec.messages.empty());
+}
+
 TEST_F(LoadSaveTest, KeepsRecordsBeyondTheIndexLimit) {
   const int n = RecordIndex::kMaxEntries + 5;
   std::vector<RecordSpec> specs = Numbered(n);
