@@ -76,6 +76,8 @@ void MainDialog::SetupWindow() {
   Dialog::SetupWindow();
   AppState& app = App();
   Widget()->setWindowIcon(AnimationIcons()[0]);
+  // The main window can be minimised, where its icon animates.
+  Widget()->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   app.workingDirectory = CurrentDirectory();
   StartDialog(this).Execute();
   SetItemText(70, std::string(kVersionText) + ", " + "February 1996");

@@ -56,6 +56,7 @@ bool RunQuitSequence(ui::Window* mainWindow) {
   app.currentRecord.reset();
   app.secondRecord.reset();
   app.abstractBuffer.clear();
+  app.dialogEditFont = QFont();
   LogSessionLine(app.windowsDirectory, kSessionClosed, ui::Now());
   return true;
 }

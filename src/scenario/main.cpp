@@ -44,7 +44,10 @@ std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
                   &t.minute, &t.second, &tail) != 6) {
     return std::nullopt;
   }
-  return t;
+  const bool valid = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 &&
+                     t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+                     t.minute <= 59 && t.second >= 0 && t.second <= 59;
+  return valid ? std::optional<litdex::LocalTime>(t) : std::nullopt;
 }
 
 // Fills the options; returns 0, or the usage status after a message.
@@ -73,8 +76,11 @@ int ParseOptions(int argc, char** argv, Options& options) {
         if (!options.clock) return Usage("--clock wants \"YYYY-MM-DD HH:MM:SS\"");
       }
       if (word == "--timeout") {
-        options.timeout = std::atoi(v->c_str());
-        if (options.timeout <= 0) return Usage("--timeout wants a number of seconds");
+        char* end = nullptr;
+        options.timeout = static_cast<int>(std::strtol(v->c_str(), &end, 10));
+        if (*end != '\0' || options.timeout <= 0) {
+          return Usage("--timeout wants a number of seconds");
+        }
       }
     } else if (word.rfind("--", 0) == 0) {
       return Usage("unknown option " + word);
@@ -103,11 +109,14 @@ int main(int argc, char** argv) {
     std::cerr << options.script << ": " << error << "\n";
     return kStatusUsage;
   }
+  // Both directories are taken as given on the command line, before changing into one.
   std::error_code cwdError;
+  const std::string windir = litdex::WithSeparator(
+      std::filesystem::absolute(options.windir.empty() ? options.workdir : options.windir,
+                                cwdError)
+          .string());
   if (!options.workdir.empty()) std::filesystem::current_path(options.workdir, cwdError);
   if (cwdError) return Usage("cannot use the working directory " + options.workdir);
-  const std::string windir = litdex::WithSeparator(
-      options.windir.empty() ? std::filesystem::current_path().string() : options.windir);
   std::filesystem::create_directories(windir, cwdError);
 
   // LITDEX_SCENARIO_SHOW=1 runs on the real display instead, to look at what a script does.

@@ -47,19 +47,74 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The number of arguments each verb takes: at least, and at most (-1: any).
-struct Form {
-  size_t least;
-  int most;
-};
-const std::map<std::string, Form>& Forms() {
-  static const std::map<std::string, Form> forms = {
-      {"dialog", {1, 1}}, {"click", {1, 1}},   {"type", {2, 2}},    {"key", {2, 2}},
-      {"focus", {1, 1}},  {"select", {2, 2}},  {"toggle", {2, -1}}, {"dblclick", {2, 2}},
-      {"rclick", {0, 0}}, {"close", {0, 0}},   {"wait", {1, 1}},    {"expect", {2, -1}},
-      {"message", {3, 5}}, {"dump", {0, 0}},   {"clipboard", {1, 1}},
+// The form of each command, as its usage line shows it.
+const std::map<std::string, const char*>& Usages() {
+  static const std::map<std::string, const char*> usages = {
+      {"dialog", "dialog NAME"},
+      {"click", "click ID"},
+      {"type", "type ID \"TEXT\""},
+      {"key", "key ID enter|escape|tab"},
+      {"focus", "focus ID"},
+      {"select", "select ID N | select ID \"TEXT\""},
+      {"toggle", "toggle ID N..."},
+      {"dblclick", "dblclick ID N"},
+      {"rclick", "rclick"},
+      {"close", "close"},
+      {"wait", "wait MS"},
+      {"expect", "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
+                 "expect caption \"TEXT\" or expect exit N"},
+      {"message", "message \"TEXT\" [caption \"CAPTION\"] answer N"},
+      {"dump", "dump"},
+      {"clipboard", "clipboard \"TEXT\""},
   };
-  return forms;
+  return usages;
+}
+
+bool WellFormed(const ScriptLine& line) {
+  const auto& args = line.args;
+  const size_t n = args.size();
+  const auto number = [&](size_t i) { return line.Number(i).has_value(); };
+  const auto text = [&](size_t i) { return i < n && args[i].quoted; };
+  const auto all = [&](size_t from, auto test) {
+    for (size_t i = from; i < n; ++i) {
+      if (!test(i)) return false;
+    }
+    return true;
+  };
+  const std::string& verb = line.verb;
+  if (verb == "dialog") return n == 1 && !args[0].quoted;
+  if (verb == "click" || verb == "focus" || verb == "wait") return n == 1 && number(0);
+  if (verb == "type") return n == 2 && number(0) && text(1);
+  if (verb == "key") {
+    return n == 2 && number(0) &&
+           (line.IsWord(1, "enter") || line.IsWord(1, "escape") || line.IsWord(1, "tab"));
+  }
+  if (verb == "select") return n == 2 && number(0) && (number(1) || text(1));
+  if (verb == "toggle") return n >= 2 && all(0, number);
+  if (verb == "dblclick") return n == 2 && number(0) && number(1);
+  if (verb == "rclick" || verb == "close" || verb == "dump") return n == 0;
+  if (verb == "clipboard") return n == 1 && text(0);
+  if (verb == "message") {
+    size_t i = 1;
+    if (line.IsWord(i, "caption")) {
+      if (!text(i + 1)) return false;
+      i += 2;
+    }
+    return text(0) && line.IsWord(i, "answer") && number(i + 1) && n == i + 2;
+  }
+  if (verb == "expect") {
+    if (line.IsWord(0, "caption")) return n == 2 && text(1);
+    if (line.IsWord(0, "exit")) return n == 2 && number(1);
+    if (!number(0) || n < 2 || args[1].quoted) return false;
+    const std::string& what = args[1].text;
+    if (what == "text") return n == 3 && text(2);
+    if (what == "enabled" || what == "disabled" || what == "checked" || what == "unchecked") {
+      return n == 2;
+    }
+    if (what == "lines") return all(2, text);
+    if (what == "selected") return all(2, number);
+  }
+  return false;
 }
 
 }  // namespace
@@ -71,29 +126,14 @@ Runner::Runner(std::vector<ScriptLine> lines, int timeoutSeconds)
 
 bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) {
   for (const ScriptLine& line : lines) {
-    const auto form = Forms().find(line.verb);
-    const auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(line.number) + ": " + why;
+    const auto usage = Usages().find(line.verb);
+    if (usage == Usages().end()) {
+      error = "line " + std::to_string(line.number) + ": unknown command " + line.verb;
       return false;
-    };
-    if (form == Forms().end()) return fail("unknown command " + line.verb);
-    const size_t n = line.args.size();
-    if (n < form->second.least || (form->second.most >= 0 && n > size_t(form->second.most))) {
-      return fail("wrong number of arguments for " + line.verb);
     }
-    if (line.verb == "clipboard" && !line.args[0].quoted) return fail("clipboard \"TEXT\"");
-    const bool numberFirst = line.verb != "dialog" && line.verb != "message" &&
-                             line.verb != "clipboard" &&
-                             line.verb != "expect" && line.verb != "rclick" &&
-                             line.verb != "close" && line.verb != "dump";
-    if (numberFirst && !line.Number(0)) return fail(line.verb + " needs a number first");
-    if (line.verb == "message" &&
-        !(line.args[0].quoted && (line.IsWord(1, "answer") || line.IsWord(1, "caption")))) {
-      return fail("message \"TEXT\" [caption \"CAPTION\"] answer N");
-    }
-    if (line.verb == "expect" && !line.IsWord(0, "caption") && !line.IsWord(0, "exit") &&
-        !line.Number(0)) {
-      return fail("expect ID ..., expect caption \"TEXT\" or expect exit N");
+    if (!WellFormed(line)) {
+      error = "line " + std::to_string(line.number) + ": expected " + usage->second;
+      return false;
     }
   }
   return true;

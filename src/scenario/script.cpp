@@ -75,7 +75,7 @@ bool ScriptLine::IsWord(size_t i, const char* word) const {
 std::optional<long> ScriptLine::Number(size_t i) const {
   if (i >= args.size() || args[i].quoted || args[i].text.empty()) return std::nullopt;
   char* end = nullptr;
-  const long value = std::strtol(args[i].text.c_str(), &end, 0);
+  const long value = std::strtol(args[i].text.c_str(), &end, 10);
   if (*end != '\0') return std::nullopt;
   return value;
 }
