@@ -107,12 +107,6 @@ class AboutDialog : public ui::Dialog {
     OnClicked(905, &AboutDialog::ShowHelp);
   }
 
- protected:
-  void SetupWindow() override {
-    Dialog::SetupWindow();
-    CentreOnScreen();
-  }
-
  private:
   void ShowHelp() { ui::Help(ui::HelpCommand::kKeyword, "About"); }
 };
