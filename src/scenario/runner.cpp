@@ -213,13 +213,20 @@ void Runner::End(int status) {
   std::_Exit(status);
 }
 
+// A dialog line waits as long as the windows on top keep changing.
+void Runner::TopChanged() {
+  if (const ScriptLine* line = Current(); line && line->verb == "dialog") waiting_.restart();
+}
+
 void Runner::Opened(ui::Window& window) {
+  TopChanged();
   opened_.push_back(&window);
   Print("open " + window.Name() + " " + Quoted(window.Caption()));
   QTimer::singleShot(0, [this] { Step(); });
 }
 
 void Runner::Closed(ui::Window& window, int result) {
+  TopChanged();
   std::erase(opened_, &window);
   if (&window == target_) target_ = nullptr;
   if (window.Name() != "MAIN") Print("close " + window.Name() + " " + std::to_string(result));

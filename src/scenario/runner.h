@@ -40,6 +40,7 @@ class Runner {
   bool RunAction(const ScriptLine& line, ui::Dialog& target);
   bool RunExpect(const ScriptLine& line, ui::Dialog& target);
   int MessageBox(const std::string& text, const std::string& caption, unsigned style);
+  void TopChanged();
   void Opened(ui::Window& window);
   void Closed(ui::Window& window, int result);
   void ExitRequested(int code);
