@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QWidget>
-#include <filesystem>
 
 #include "app/animation_icons.h"
 #include "app/app_state.h"
@@ -12,6 +11,7 @@
 #include "app/session_log.h"
 #include "app/shell_dialogs.h"
 #include "app/start_dialog.h"
+#include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "records/options_dialog.h"
@@ -39,12 +39,6 @@ class WindowStateWatcher : public QObject {
  private:
   std::function<void(bool)> changed_;
 };
-
-std::string CurrentDirectory() {
-  std::error_code error;
-  const std::string path = std::filesystem::current_path(error).string();
-  return WithSeparator(error ? std::string("./") : path);
-}
 
 }  // namespace
 
@@ -78,14 +72,16 @@ void MainDialog::SetupWindow() {
   Widget()->setWindowIcon(AnimationIcons()[0]);
   // The main window can be minimised, where its icon animates.
   Widget()->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-  app.workingDirectory = CurrentDirectory();
+  app.workingDirectory = io::CurrentDirectory();
+  if (app.workingDirectory.empty()) app.workingDirectory = "./";
   StartDialog(this).Execute();
   SetItemText(70, std::string(kVersionText) + ", " + "February 1996");
   LogSessionLine(app.windowsDirectory, kSessionStarted, ui::Now());
   ReadHistoryFile(app.workingDirectory, app.historyList);
   iconFrame_ = 0;
   CentreOnScreen();
-  if (app.datafile.openFlag) List(kDatafileCombo).Add(app.datafile.Directory() + app.datafile.BaseName());
+  if (app.datafile.openFlag)
+    List(kDatafileCombo).Add(app.datafile.Directory() + app.datafile.BaseName());
   app.dialogEditFont = BuildDialogEditFont(app.settings);
   UpdateMainWindow();
   stateWatcher_ = std::make_unique<WindowStateWatcher>(
@@ -162,12 +158,7 @@ void MainDialog::Manage() {
   UpdateMainWindow();
 }
 
-void MainDialog::Search() {
-  const std::string before = App().datafile.Directory() + App().datafile.BaseName();
-  const std::string after = App().datafile.Directory() + App().datafile.BaseName();
-  if (after != before && App().datafile.openFlag) InsertDatafileEntry(after);
-  UpdateMainWindow();
-}
+void MainDialog::Search() { UpdateMainWindow(); }
 
 void MainDialog::Import() {
   if (!NeedsDatafile()) return;

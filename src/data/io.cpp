@@ -315,6 +315,14 @@ int64_t FileSize(const std::string& path) {
   return st.st_size;
 }
 
+std::string CurrentDirectory() {
+  char* path = ::getcwd(nullptr, 0);
+  if (!path) return {};
+  std::string out(path);
+  std::free(path);
+  return out.back() == '/' ? out : out + '/';
+}
+
 std::string RealPath(const std::string& path) {
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (!resolved) return path;
@@ -330,7 +338,7 @@ void CopyMode(const std::string& from, const std::string& to) {
 
 bool MakeDirectories(const std::string& path) {
   if (IsDirectory(path)) return true;
-  for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = path.substr(0, slash);
     if (!part.empty() && !IsDirectory(part) && ::mkdir(part.c_str(), 0777) != 0 &&
         errno != EEXIST) {

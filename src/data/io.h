@@ -100,6 +100,8 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 // The size of a file as a directory listing reports it, or -1 when it cannot be had.
 int64_t FileSize(const std::string& path);
+// The process's current directory, ending in '/'; empty when it cannot be had (it was removed).
+std::string CurrentDirectory();
 // The path with every symbolic link resolved; the path itself when that cannot be done.
 std::string RealPath(const std::string& path);
 // Gives `to` the permission bits of `from`, as far as it can; sets no error.

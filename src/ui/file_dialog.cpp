@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
 #include <vector>
 
 #include "data/io.h"
@@ -22,12 +21,6 @@ std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == text.npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string CurrentDirectory() {
-  std::error_code error;
-  const std::string path = std::filesystem::current_path(error).string();
-  return error ? std::string("/") : WithSeparator(path);
 }
 
 // The absolute form of `name` taken relative to `directory`: "." and ".." resolved, repeated
@@ -78,7 +71,9 @@ void FileDialog::SetupWindow() {
   SetItemLimit(kFileNameId, kFileNameLimit);
   const size_t slash = path_.rfind('/');
   const size_t nameStart = slash == path_.npos ? 0 : slash + 1;
-  directory_ = Expand(CurrentDirectory(), std::string_view(path_).substr(0, nameStart));
+  const std::string current = io::CurrentDirectory();
+  directory_ =
+      Expand(current.empty() ? "/" : current, std::string_view(path_).substr(0, nameStart));
   const std::string_view pattern = std::string_view(path_).substr(nameStart);
   FocusItem(kFileNameId);
   SetMask(pattern.empty() ? "*" : pattern);
