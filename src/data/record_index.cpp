@@ -8,9 +8,7 @@ namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
-  return CompareKeys(a.Key(), b.Key()) < 0;
-}
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return CompareKeys(a.Key(), b.Key()) < 0; }
 
 }  // namespace
 
@@ -55,6 +53,8 @@ void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
              std::back_inserter(merged), KeyLess);
   entries_ = std::move(merged);
 }
+
+void RecordIndex::Resort() { std::stable_sort(entries_.begin(), entries_.end(), KeyLess); }
 
 void RecordIndex::Clear() {
   entries_.clear();
