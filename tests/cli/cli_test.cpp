@@ -120,11 +120,16 @@ TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
 TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
   testing::WriteDatafile(dir.File("f.lxf"), {{"Zed", "2", "Last"}, {"Abel", "1", "First"}});
   EXPECT_EQ(Cli({"format", "--template", "N:T", dir.File("f.lxf")}).out, "1:First\r\n2:Last\r\n");
-  EXPECT_EQ(Cli({"format", dir.File("f.lxf"), "--template=[\xC3\xA9" "A]"}).out,
-            "[\xE9" "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
+  EXPECT_EQ(Cli({"format", dir.File("f.lxf"),
+                 "--template=[\xC3\xA9"
+                 "A]"})
+                .out,
+            "[\xE9"
+            "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
   Settings stored = DefaultSettings(dir.Path());
   stored.outputTemplate.Set("A (N)");
-  WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&stored), sizeof stored));
+  WriteBytes(dir.File("LITDEX36.INI"),
+             std::string(reinterpret_cast<char*>(&stored), sizeof stored));
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
   const CliRun storedRun = Cli({"format", "f.lxf"});
@@ -136,13 +141,86 @@ TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
-  for (const auto& words : std::vector<std::vector<std::string>>{
-           {}, {"frobnicate"}, {"list"}, {"list", "a.lxf", "b.lxf"}, {"list", "--bogus", "a.lxf"},
-           {"list", dir.File("notes.txt")}}) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{},
+                                                                 {"frobnicate"},
+                                                                 {"list"},
+                                                                 {"list", "a.lxf", "b.lxf"},
+                                                                 {"list", "--bogus", "a.lxf"},
+                                                                 {"list", dir.File("notes.txt")}}) {
     EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
   }
   EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
   EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
+}
+
+TEST_F(CliTest, DoublesErasesWithoutAskingAfterABackup) {
+  testing::WriteDatafile(
+      dir.File("d.lxf"),
+      {{"Lee", "1", "T"}, {"Lee", "2", "Other"}, {"Zed", "3", "T"}, {"Lee", "4", "T"}});
+  const std::string before = ReadBytes(dir.File("d.lxf"));
+  const CliRun titled = Cli({"doubles", "--title", dir.File("d.lxf")});
+  EXPECT_EQ(titled.status, 0);
+  EXPECT_EQ(titled.err, "1 doubles erased\n");
+  EXPECT_EQ(titled.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);
+  EXPECT_EQ(Cli({"list", dir.File("d.lxf")}).out, "1\t2\tLee\n0\t4\tLee\n2\t3\tZed\n");
+
+  const std::string once = ReadBytes(dir.File("d.lxf"));
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), "--title"}).err, "0 doubles erased\n");
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf")), once);
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);  // nothing erased, no new backup
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf")}).err, "1 doubles erased\n");
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), dir.File("x.lxf")}).status, 2);
+}
+
+TEST_F(CliTest, ReplaceWorksOnTheNamedFieldsAfterABackup) {
+  testing::WriteDatafile(dir.File("r.lxf"),
+                         {{"Colour, A.", "1", "colour and COLOUR"}, {"B", "2", "grey"}});
+  const std::string before = ReadBytes(dir.File("r.lxf"));
+  const CliRun dry = Cli({"replace", "--dry-run", "--ignore-case", "--fields", "author,title",
+                          dir.File("r.lxf"), "colour", "color"});
+  EXPECT_EQ(dry.status, 0);
+  EXPECT_EQ(dry.err, "3 replacements would be made\n");
+  EXPECT_EQ(ReadBytes(dir.File("r.lxf")), before);
+  EXPECT_FALSE(io::Exists(dir.File("r.lxf.bak")));
+
+  const CliRun run =
+      Cli({"replace", dir.File("r.lxf"), "colour", "col\xC3\xB6r", "--fields=title"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "1 replacements made\n");
+  EXPECT_EQ(ReadBytes(dir.File("r.lxf.bak")), before);
+  EXPECT_NE(Cli({"dump", dir.File("r.lxf")}).out.find("\tcol\xC3\xB6r and COLOUR\t"),
+            std::string::npos);
+}
+
+TEST_F(CliTest, ReplaceRefusesWhatTheDialogWouldNotRun) {
+  testing::WriteDatafile(dir.File("r.lxf"), {{"A", "1", "t"}});
+  const std::string file = dir.File("r.lxf");
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"replace", file, "a", "b"},
+           {"replace", "--fields", "title,colour", file, "a", "b"},
+           {"replace", "--fields", "", file, "a", "b"},
+           {"replace", "--fields", "title", file, "", "b"},
+           {"replace", "--fields", "title", file, std::string(150, 'a'), "b"},
+           {"replace", "--fields", "title", file, "a", "\xE4\xB8\xAD"},
+           {"replace", "--fields", "title", file, "a"}}) {
+    EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
+  }
+  EXPECT_FALSE(io::Exists(dir.File("r.lxf.bak")));
+}
+
+TEST_F(CliTest, AToolThatCannotBackUpChangesNothing) {
+  testing::WriteDatafile(dir.File("t.lxf"), {{"Lee", "1", "t"}, {"Lee", "2", "t"}});
+  const std::string before = ReadBytes(dir.File("t.lxf"));
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"doubles", dir.File("t.lxf")},
+           {"replace", "--fields", "title", dir.File("t.lxf"), "t", "u"}}) {
+    io::InjectPathFault(dir.File("t.lxf.bak.tmp"), io::Op::kCreate, io::kAccessDenied);
+    const CliRun r = Cli(words);
+    EXPECT_EQ(r.status, 1) << words[0];
+    EXPECT_NE(r.err.find("Problem making the backup copy of the datafile"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
+  }
 }
 
 }  // namespace
