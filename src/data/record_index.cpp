@@ -8,7 +8,9 @@ namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return CompareKeys(a.Key(), b.Key()) < 0; }
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
+  return CompareKeys(a.Key(), b.Key()) < 0;
+}
 
 }  // namespace
 
