@@ -137,6 +137,9 @@ bool File::Open(const std::string& path, Mode mode) {
   }
   path_ = path;
   if (Fails(mode == Mode::kCreate ? Op::kCreate : Op::kOpen)) return false;
+  if ((mode == Mode::kReadWrite || mode == Mode::kAppend) && Fails(Op::kOpenForWriting)) {
+    return false;
+  }
   int flags = O_CLOEXEC;
   switch (mode) {
     case Mode::kReadWrite:

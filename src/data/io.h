@@ -27,7 +27,22 @@ int PendingError();
 int TakeError();
 void SetError(int error);
 
-enum class Op { kOpen, kCreate, kSeek, kRead, kWrite, kSync, kClose, kErase, kRename, kList };
+enum class Op {
+  kOpen,
+  kCreate,
+  kSeek,
+  kRead,
+  kWrite,
+  kSync,
+  kClose,
+  kErase,
+  kRename,
+  kList,
+  // An open of an existing file that asks for writing (read-write or append), as a read-only
+  // file refuses it; an open for reading only is not one. (Tests run as root, which a
+  // read-only mode does not stop.)
+  kOpenForWriting,
+};
 
 // Fault injection: the nth operation of a kind from now on (1 = the next one) fails with
 // `error`; or the next operation of a kind on a path. Faults are used up when they fire.
