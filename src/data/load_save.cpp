@@ -35,11 +35,6 @@ class GaugeSteps {
   int shown_ = 0;
 };
 
-void WarnIndexFull() {
-  Beep(0);
-  MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
-}
-
 }  // namespace
 
 bool DatafileReplacement::Begin(const std::string& datafileName) {
@@ -107,7 +102,7 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
   const bool closed = CloseDatafile(datafile);
   if (complete && loadable < records) {
     index.SetTail(loadable, records - loadable);
-    WarnIndexFull();
+    ShowWarning(91);
   }
   return complete && closed;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <string>
@@ -134,6 +135,45 @@ TEST_F(KeywordFileTest, SaveWritesTheSortedLinesThatLoadBack) {
   EXPECT_EQ(LoadKeywordList(settings_).Entries(), list.Entries());
   EXPECT_THAT(prompt_.calls, IsEmpty());
   EXPECT_THAT(recorder_.messages, IsEmpty());
+}
+
+// "kw00000\r\n" to "kw<count - 1>\r\n": distinct keywords in list order.
+std::string NumberedKeywords(size_t count) {
+  std::string text;
+  char line[16];
+  for (size_t i = 0; i < count; ++i) {
+    std::snprintf(line, sizeof line, "kw%05zu\r\n", i);
+    text += line;
+  }
+  return text;
+}
+
+TEST_F(KeywordFileTest, AFileBeyondTheListsCapacityKeepsItsRestAndWarns) {
+  // A list exactly full loads without a word.
+  WriteBytes(dir_.File("kw.kwl"), NumberedKeywords(kMaxKeywords));
+  EXPECT_EQ(LoadKeywordList(settings_).Count(), kMaxKeywords);
+  EXPECT_THAT(recorder_.messages, IsEmpty());
+
+  // Beyond it the rest stays as it was read (its case too) and follows the list on every save.
+  const std::string text = NumberedKeywords(kMaxKeywords + 3) + "Tail Word\r\nkw00001\r\n";
+  WriteBytes(dir_.File("kw.kwl"), text);
+  KeywordList list = LoadKeywordList(settings_);
+  EXPECT_EQ(list.Count(), kMaxKeywords);
+  EXPECT_FALSE(list.Contains("kw16380"));
+  ASSERT_EQ(recorder_.messages.size(), 1u);
+  EXPECT_EQ(recorder_.messages[0].text, MessageText(92));
+  EXPECT_EQ(recorder_.messages[0].caption, "Warning");
+  EXPECT_EQ(recorder_.messages[0].style, kMbOk | kMbIconExclamation | kMbTaskModal);
+  EXPECT_EQ(recorder_.beeps, 1);
+  EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
+
+  ASSERT_TRUE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text);
+  list.Remove("kw00000");  // room in the list: the tail still follows
+  ASSERT_TRUE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text.substr(std::string("kw00000\r\n").size()));
+  list.Clear();
+  EXPECT_THAT(list.Tail(), IsEmpty());
 }
 
 TEST_F(KeywordFileTest, AnEmptyListWritesNothing) {
