@@ -107,6 +107,37 @@ class TextReader {
   bool pendingCr_ = false;
 };
 
+// A file written anew without ever being missing or partly written: the new contents go to a
+// temporary file beside the file a path really names (links resolved, so a symbolic link stays
+// a link and its target is replaced), which takes the old file's permissions and replaces it in
+// one rename once it is complete and on disk. Each step leaves its error pending on failure, for
+// the caller's own message; the old file is then untouched.
+class Replacement {
+ public:
+  enum class Naming {
+    kExtensionReplaced,  // books.lxf is written as books.tmp
+    kExtensionAdded,     // kw.kwl is written as kw.kwl.tmp
+  };
+
+  // Creates the temporary file for `path`, which need not exist yet.
+  bool Begin(const std::string& path, Naming naming);
+  File& Temporary() { return temporary_; }
+  // The file that will be replaced: `path` with every link resolved.
+  const std::string& Target() const { return target_; }
+  bool Sync() { return temporary_.Sync(); }
+  bool Close() { return temporary_.Close(); }
+  // Puts the closed temporary file in the target's place, then syncs the directory (a directory
+  // that cannot be synced is no failure: the rename has happened).
+  bool Rename();
+  // Closes and removes the temporary file; keeps the pending error as it was.
+  void Discard();
+
+ private:
+  std::string target_;
+  File temporary_;
+  bool created_ = false;
+};
+
 bool Erase(const std::string& path);
 // Replaces `to` atomically when it exists.
 bool Rename(const std::string& from, const std::string& to);

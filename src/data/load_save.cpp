@@ -38,39 +38,29 @@ class GaugeSteps {
 }  // namespace
 
 bool DatafileReplacement::Begin(const std::string& datafileName) {
-  target_ = io::RealPath(datafileName);
-  const SplitName name = SplitPath(target_);
-  std::string temporaryName = name.directory + name.baseName + ".tmp";
-  if (temporaryName == target_) temporaryName += ".tmp";  // a link to a file named *.tmp
-  temporary_.Open(temporaryName, io::File::Mode::kCreate);
-  if (CheckIO(55, 12)) return false;
-  io::CopyMode(target_, temporary_.Path());
-  return true;
+  replacement_.Begin(datafileName, io::Replacement::Naming::kExtensionReplaced);
+  return !CheckIO(55, 12);
 }
 
 bool DatafileReplacement::Commit() {
   // The new file must be on disk before it replaces the old one.
-  temporary_.Sync();
+  replacement_.Sync();
   if (CheckIO(47, 13)) {
     Discard();
     return false;
   }
-  temporary_.Close();
+  replacement_.Close();
   CheckIO(41, 15);
-  io::Rename(temporary_.Path(), target_);
+  replacement_.Rename();
   if (CheckIO(47, 14)) {
-    io::Erase(temporary_.Path());
-    io::TakeError();
+    Discard();
     return false;
   }
-  io::SyncDirectory(SplitPath(target_).directory);
-  io::TakeError();
   return true;
 }
 
 void DatafileReplacement::Discard() {
-  if (temporary_.IsOpen()) temporary_.Close();
-  io::Erase(temporary_.Path());
+  replacement_.Discard();
   io::TakeError();
 }
 

@@ -16,28 +16,24 @@ namespace litdex {
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access = DatafileAccess::kReadWrite);
 
-// A datafile written anew and put in the place of an old one only when it is complete and on
-// disk: the temporary file lies beside the file the name really denotes (through a symbolic
-// link, which stays a link), takes its permissions and replaces it in one rename. The old file
-// is never missing and never partly written.
+// A datafile written anew through io::Replacement (books.tmp beside books.lxf), with the
+// datafile's messages for each failed step.
 class DatafileReplacement {
  public:
   // Creates the temporary file for `datafileName` (which need not exist yet); on failure
   // reports message 55 (site 12) and returns false.
   bool Begin(const std::string& datafileName);
-  io::File& Temporary() { return temporary_; }
-  // The file that will be replaced: the datafile with every link resolved.
-  const std::string& Target() const { return target_; }
+  io::File& Temporary() { return replacement_.Temporary(); }
+  const std::string& Target() const { return replacement_.Target(); }
   // Syncs and closes the temporary file and renames it over the datafile (messages 47 site 13,
-  // 41 site 15, 47 site 14). False, with the temporary file removed and the old datafile in
-  // place, when any step failed.
+  // 41 site 15 and the save goes on, 47 site 14). False, with the temporary file removed and
+  // the old datafile in place, when it could not replace it.
   bool Commit();
-  // Closes and removes the temporary file (best effort, no message).
+  // Closes and removes the temporary file (no message).
   void Discard();
 
  private:
-  std::string target_;
-  io::File temporary_;
+  io::Replacement replacement_;
 };
 
 // Rewrites the current datafile with the indexed records in index order (then the tail),

@@ -22,6 +22,7 @@ constexpr int kCloseSite = 17;
 // A failed write (a full disk) is reported with the create message under a code used nowhere
 // else, so that a user's report tells it from a failed create.
 constexpr int kWriteSite = 18;
+constexpr int kRenameSite = 20;  // the new file could not take the old one's place
 constexpr int kListFullWarning = 92;
 
 std::string KeywordFilePath(const std::string& directory, const std::string& name) {
@@ -94,25 +95,32 @@ bool SaveKeywordList(Settings& settings, const std::string& workingDirectory,
   if (list.Empty()) return false;  // an old file keeps its contents
 
   BusyCursor busy;
-  io::File file;
-  if (!file.Open(
-          KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()),
-          io::File::Mode::kCreate)) {
-    CheckIO(kCreateProblem, kCreateSite);
-    return false;
-  }
   std::string text;
   for (const std::string& keyword : list.Entries()) text += keyword + "\r\n";
   for (const std::string& line : list.Tail()) text += line + "\r\n";
-  // The sync makes a full disk show here rather than pass unnoticed after the close.
-  if (!file.Write(text.data(), text.size()) || !file.Sync()) {
-    CheckIO(kCreateProblem, kWriteSite);
-    file.Close();
-    io::TakeError();
+  // Written beside the file and put in its place only when whole: a full disk or a failed step
+  // leaves the old keyword file as it was, never a shorter one.
+  io::Replacement replacement;
+  if (!replacement.Begin(
+          KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()),
+          io::Replacement::Naming::kExtensionAdded)) {
+    CheckIO(kCreateProblem, kCreateSite);
     return false;
   }
-  if (!file.Close()) {
+  // The sync makes a full disk show here rather than pass unnoticed after the close.
+  if (!replacement.Temporary().Write(text.data(), text.size()) || !replacement.Sync()) {
+    CheckIO(kCreateProblem, kWriteSite);
+    replacement.Discard();
+    return false;
+  }
+  if (!replacement.Close()) {
     CheckIO(kCloseProblem, kCloseSite);
+    replacement.Discard();
+    return false;
+  }
+  if (!replacement.Rename()) {
+    CheckIO(kCreateProblem, kRenameSite);
+    replacement.Discard();
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,20 @@ TEST_F(KeywordFileTest, AFileBeyondTheListsCapacityKeepsItsRestAndWarns) {
   EXPECT_THAT(list.Tail(), IsEmpty());
 }
 
+TEST_F(KeywordFileTest, SaveReplacesALinkedFileWhereItLiesAndKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir_.File("lists"));
+  WriteBytes(dir_.File("lists/real.kwl"), "old\r\n");
+  fs::permissions(dir_.File("lists/real.kwl"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(dir_.File("lists/real.kwl"), dir_.File("kw.kwl"));
+  ASSERT_TRUE(Save(ListOf({"cell"})));
+  EXPECT_TRUE(fs::is_symlink(dir_.File("kw.kwl")));
+  EXPECT_EQ(ReadBytes(dir_.File("lists/real.kwl")), "cell\r\n");
+  EXPECT_EQ(fs::status(dir_.File("lists/real.kwl")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(io::Exists(dir_.File("lists/real.kwl.tmp")));
+}
+
 TEST_F(KeywordFileTest, AnEmptyListWritesNothing) {
   WriteBytes(dir_.File("kw.kwl"), "old\r\n");
   EXPECT_FALSE(Save(KeywordList()));
@@ -256,10 +271,12 @@ TEST_F(KeywordFileTest, FileErrorsAreReportedWithTheirSite) {
     int siteCode;
     const char* fileAfter;
   };
+  // Whatever step fails, the old file stays whole: a save never leaves it shorter.
   for (const Case& c : {Case{io::Op::kCreate, io::kAccessDenied, 34, 16, "old\r\n"},
-                        Case{io::Op::kWrite, io::kDiskWrite, 34, 18, ""},
-                        Case{io::Op::kSync, io::kDiskWrite, 34, 18, "abc\r\ncell\r\n"},
-                        Case{io::Op::kClose, io::kDiskWrite, 35, 17, "abc\r\ncell\r\n"}}) {
+                        Case{io::Op::kWrite, io::kDiskWrite, 34, 18, "old\r\n"},
+                        Case{io::Op::kSync, io::kDiskWrite, 34, 18, "old\r\n"},
+                        Case{io::Op::kClose, io::kDiskWrite, 35, 17, "old\r\n"},
+                        Case{io::Op::kRename, io::kAccessDenied, 34, 20, "old\r\n"}}) {
     SCOPED_TRACE(c.siteCode);
     WriteBytes(dir_.File("kw.kwl"), "old\r\n");
     recorder_.messages.clear();
@@ -271,6 +288,7 @@ TEST_F(KeywordFileTest, FileErrorsAreReportedWithTheirSite) {
     EXPECT_EQ(recorder_.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode));
     EXPECT_EQ(recorder_.messages[0].style, kMbOk | kMbIconStop | kMbSystemModal);
     EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), c.fileAfter);
+    EXPECT_FALSE(io::Exists(dir_.File("kw.kwl.tmp")));
     EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
     EXPECT_EQ(io::PendingError(), 0);
   }
