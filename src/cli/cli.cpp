@@ -85,7 +85,7 @@ int Run(const std::vector<std::string>& words) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     for (const std::string& w : rest) {
       if (w == "--") break;
-      if (w == "--help") {
+      if (w == "--help" || w == "-h") {
         std::cout << "usage: litdex-cli " << c.synopsis << "\n\n" << c.help << "\n";
         return kExitOk;
       }

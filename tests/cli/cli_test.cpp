@@ -298,6 +298,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndNameTheWrongOption) {
   EXPECT_EQ(odd.status, 0) << odd.err;
   EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
   EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
+  EXPECT_NE(Cli({"dump", "-h"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
 }
 
 }  // namespace
