@@ -101,13 +101,13 @@ const DialogTemplate kHistListTemplate{
 const DialogTemplate kMultFilesTemplate{
     "MULTFILES",
     "Select files to search in",
-    {0, 0, 216, 158},
+    {0, 0, 240, 158},
     {
-        StaticText(multfiles::kDirectory, "", {8, 8, 200, 10}),
-        ListBox(multfiles::kList, {8, 22, 140, 128}, kSorted | kMultipleSelection),
-        DefaultButton(1, "&Ok", {156, 22, 52, 14}),
-        PushButton(2, "&Cancel", {156, 40, 52, 14}),
-        PushButton(multfiles::kHelp, "&Help", {156, 58, 52, 14}),
+        StaticText(multfiles::kDirectory, "", {8, 8, 224, 10}),
+        ListBox(multfiles::kList, {8, 22, 164, 128}, kSorted | kMultipleSelection),
+        DefaultButton(1, "&Ok", {180, 22, 52, 14}),
+        PushButton(2, "&Cancel", {180, 40, 52, 14}),
+        PushButton(multfiles::kHelp, "&Help", {180, 58, 52, 14}),
     },
     "bordlg",
 };
