@@ -193,56 +193,90 @@ PreparedKey::PreparedKey(std::string_view key, const MatchOptions& options) {
   ChooseScannedBytes(located_, length_);
 }
 
-TextMatcher::TextMatcher(const MatchOptions& options)
-    : options_(options), tables_(TablesFor(options)) {}
+TextSet::TextSet(const MatchOptions& options) : options_(options), tables_(TablesFor(options)) {}
 
-const char* TextMatcher::Mapped(int slot, std::string_view text, bool located) {
-  const uint32_t bit = 1u << (2 * slot + (located ? 1 : 0));
-  char* copy = (located ? locatedCopy_ : comparedCopy_)[slot].data();
-  if ((ready_ & bit) == 0) {
-    if (located) {
-      MapText(tables_.located, tables_.locatedIsLowerOnly, text, copy);
-    } else {
-      MapText(tables_.compared, tables_.comparedIsLowerOnly, text, copy);
-    }
-    ready_ |= bit;
-  }
-  return copy;
+void TextSet::Clear() {
+  count_ = 0;
+  locatedReady_ = false;
 }
 
-bool TextMatcher::Contains(const PreparedKey& key, int slot, std::string_view text) {
-  const size_t length = key.length_;
-  if (length == 0 || length > text.size()) return false;
-  const char* compared = tables_.comparedIsIdentity ? text.data() : Mapped(slot, text, false);
-  ptrdiff_t at = Find(compared, text.size(), key.compared_, length);
-  if (at < 0) return false;
-  if (!options_.wholeWord) return true;
-  // Whole words are judged at the first occurrence regardless of case, even when case counts;
-  // a later occurrence that stands alone does not count.
-  if (!tables_.locatedIsCompared) {
-    at = Find(Mapped(slot, text, true), text.size(), key.located_, length);
-    if (at < 0) return false;  // cannot happen: an exact occurrence is also a case-free one
+void TextSet::Add(std::string_view text) {
+  const size_t at = start_[count_];
+  text = text.substr(0, std::min(text.size(), kCapacity - 1 - at));
+  char* to = compared_.data() + at;
+  if (tables_.comparedIsIdentity) {
+    std::memcpy(to, text.data(), text.size());
+  } else {
+    MapText(tables_.compared, tables_.comparedIsLowerOnly, text, to);
   }
-  const auto p = static_cast<size_t>(at);
+  to[text.size()] = '\0';
+  start_[++count_] = static_cast<uint16_t>(at + text.size() + 1);
+}
+
+void TextSet::AddKeywordText(const LitRecord& record) {
+  char text[kKeywordTextCapacity];
+  Add({text, BuildKeywordText(record, text)});
+}
+
+bool TextSet::IsWholeWord(const PreparedKey& key, int slot, size_t at) {
+  const size_t begin = start_[slot], size = start_[slot + 1] - 1 - begin;
+  size_t p = at - begin;
+  if (!tables_.locatedIsCompared) {
+    // The letters of the compared copy lowered: accents are folded there already if asked.
+    if (!locatedReady_) {
+      LowerText(compared_.data(), start_[count_], located_.data());
+      locatedReady_ = true;
+    }
+    const ptrdiff_t first = Find(located_.data() + begin, size, key.located_, key.length_);
+    if (first < 0) return false;  // cannot happen: an exact occurrence is also a case-free one
+    p = static_cast<size_t>(first);
+  }
+  // Mapping neither makes nor removes a delimiter, so the copy's bytes tell.
+  const char* text = compared_.data() + begin;
   const bool before = p == 0 || IsDelimiter(text[p - 1]);
-  const bool after = p + length == text.size() || IsDelimiter(text[p + length]);
+  const bool after = p + key.length_ == size || IsDelimiter(text[p + key.length_]);
   return before && after;
 }
 
+bool TextSet::Contains(const PreparedKey& key, int first, int last) {
+  if (key.length_ == 0) return false;
+  size_t from = start_[first];
+  const size_t end = start_[last + 1] - 1;
+  while (from + key.length_ <= end) {
+    const ptrdiff_t found = Find(compared_.data() + from, end - from, key.compared_, key.length_);
+    if (found < 0) return false;
+    const size_t at = from + static_cast<size_t>(found);
+    if (!options_.wholeWord) return true;
+    // A whole word is judged at the first occurrence of each text regardless of case, even when
+    // case counts; a later occurrence that stands alone does not count.
+    int slot = first;
+    while (start_[slot + 1] <= at) ++slot;
+    if (IsWholeWord(key, slot, at)) return true;
+    from = start_[slot + 1];
+  }
+  return false;
+}
+
 bool MatchKey(std::string_view key, std::string_view text, const MatchOptions& options) {
-  TextMatcher matcher(options);
-  return matcher.Contains(PreparedKey(key, options), 0,
-                          text.substr(0, std::min(text.size(), kAbstractCapacity)));
+  TextSet texts(options);
+  texts.Clear();
+  texts.Add(text.substr(0, std::min(text.size(), kAbstractCapacity)));
+  return texts.Contains(PreparedKey(key, options), 0, 0);
 }
 
 RecordMatcher::RecordMatcher(const SearchQuery& query, const MatchOptions& options)
     : keyCount_(std::clamp(query.keyCount, 0, kMaxSearchKeys)),
       typeFilter_(query.typeFilter),
       statusFilter_(query.statusFilter),
-      matcher_(options) {
+      texts_(options) {
   for (int i = 0; i < keyCount_; ++i) {
     keys_[i] = PreparedKey(query.keys[i].text, options);
     fields_[i] = query.keys[i].field;
+    if (keys_[i].Empty()) continue;
+    if (fields_[i] == kAllFields) slotsUsed_ = 0x7F;
+    if (fields_[i] >= kAuthorField && fields_[i] <= kNumberField) {
+      slotsUsed_ |= static_cast<uint8_t>(1u << (fields_[i] - 1));
+    }
   }
   operators_ = query.operators;
   for (int i = 0; i + 1 < keyCount_; ++i) {
@@ -253,49 +287,31 @@ RecordMatcher::RecordMatcher(const SearchQuery& query, const MatchOptions& optio
       keyCount_ == 4 && operators_[0] == kAnd && operators_[1] == kOr && operators_[2] == kAnd;
 }
 
-std::string_view RecordMatcher::Text(int slot) {
-  const uint8_t bit = static_cast<uint8_t>(1u << slot);
-  if ((textsRead_ & bit) == 0) {
-    const LitRecord& r = *record_;
-    switch (slot) {
-      case 0:
-        texts_[0] = Bounded(r.authors, kAuthorsCapacity);
-        break;
-      case 1:
-        texts_[1] = Bounded(r.year, kYearCapacity);
-        break;
-      case 2:
-        texts_[2] = Bounded(r.title, kTitleCapacity);
-        break;
-      case 3:
-        texts_[3] = Bounded(r.journal, kJournalCapacity);
-        break;
-      case 4:
-        texts_[4] = {keywordText_.data(), BuildKeywordText(r, keywordText_.data())};
-        break;
-      case 5:
-        texts_[5] = Bounded(r.abstract, kAbstractCapacity);
-        break;
-      default:
-        texts_[6] = Bounded(r.number, kNumberCapacity);
-    }
-    textsRead_ |= bit;
-  }
-  return texts_[slot];
-}
-
 bool RecordMatcher::TestKey(int i) {
-  const PreparedKey& key = keys_[i];
-  if (key.Empty()) return false;
   const uint8_t field = fields_[i];
-  if (field == kAllFields) {
-    for (int slot = 0; slot < TextMatcher::kSlots; ++slot) {
-      if (matcher_.Contains(key, slot, Text(slot))) return true;
+  if (keys_[i].Empty() || field > kNumberField) return false;
+  if (!textsReady_) {
+    // Authors, year, title, journal, KeywordText, abstract, number: the field lists' order.
+    const LitRecord& r = *record_;
+    const auto add = [this](int slot, const char* bytes, size_t capacity) {
+      texts_.Add((slotsUsed_ >> slot) & 1 ? Bounded(bytes, capacity) : std::string_view());
+    };
+    texts_.Clear();
+    add(0, r.authors, kAuthorsCapacity);
+    add(1, r.year, kYearCapacity);
+    add(2, r.title, kTitleCapacity);
+    add(3, r.journal, kJournalCapacity);
+    if ((slotsUsed_ >> 4) & 1) {
+      texts_.AddKeywordText(r);
+    } else {
+      texts_.Add({});
     }
-    return false;
+    add(5, r.abstract, kAbstractCapacity);
+    add(6, r.number, kNumberCapacity);
+    textsReady_ = true;
   }
-  if (field > kNumberField) return false;
-  return matcher_.Contains(key, field - 1, Text(field - 1));
+  if (field == kAllFields) return texts_.Contains(keys_[i], 0, TextSet::kSlots - 1);
+  return texts_.Contains(keys_[i], field - 1, field - 1);
 }
 
 bool RecordMatcher::KeyResult(int i) {
@@ -316,8 +332,8 @@ bool RecordMatcher::Matches(const LitRecord& record) {
   }
   if (keyCount_ == 0 || neverMatches_) return false;
   record_ = &record;
-  textsRead_ = known_ = results_ = 0;
-  matcher_.NewRecord();
+  textsReady_ = false;
+  known_ = results_ = 0;
   if (twoPairs_) return (KeyResult(0) && KeyResult(1)) || (KeyResult(2) && KeyResult(3));
   // OR binds more strongly than AND and NOT: each run of keys joined by OR is one group. The
   // first group and each group after an AND must hold; a group after a NOT must not.

@@ -41,7 +41,7 @@ class PreparedKey {
   };
 
  private:
-  friend class TextMatcher;
+  friend class TextSet;
 
   size_t length_ = 0;
   Needle compared_;  // as the occurrence test sees it
@@ -50,27 +50,39 @@ class PreparedKey {
 
 struct CaseTables;
 
-// The record texts a key is tested against, each mapped at most once per record, in fixed
-// buffers: nothing is allocated while records are matched.
-class TextMatcher {
+// The texts a key is tested against, copied once per record through the options' character
+// map into one fixed buffer, a NUL between two texts: a key holds no NUL, so no occurrence can
+// run from one text into the next, and a key for several texts is looked for in one scan.
+class TextSet {
  public:
-  explicit TextMatcher(const MatchOptions& options);
-
-  // Forgets the mapped copies: the next texts belong to another record.
-  void NewRecord() { ready_ = 0; }
-  // True when the key occurs in text `slot` (0 to kSlots − 1), by the options.
-  bool Contains(const PreparedKey& key, int slot, std::string_view text);
-
   static constexpr int kSlots = 7;
+  // Room for the seven record texts and their separators.
+  static constexpr size_t kCapacity = kAuthorsCapacity + kYearCapacity + kTitleCapacity +
+                                      kJournalCapacity + kKeywordTextCapacity + kAbstractCapacity +
+                                      kNumberCapacity + kSlots;
+
+  explicit TextSet(const MatchOptions& options);
+
+  // Starts the texts of another record; then Add each text of slot 0, 1, ... in order (an
+  // unused slot gets an empty text). `text` is cut to what is left of the buffer.
+  void Clear();
+  void Add(std::string_view text);
+  // Adds the record's KeywordText as the next slot.
+  void AddKeywordText(const LitRecord& record);
+
+  // True when the key occurs, by the options, in any text of the slots first..last.
+  bool Contains(const PreparedKey& key, int first, int last);
 
  private:
-  const char* Mapped(int slot, std::string_view text, bool located);
+  bool IsWholeWord(const PreparedKey& key, int slot, size_t at);
 
   MatchOptions options_;
   const CaseTables& tables_;
-  uint32_t ready_ = 0;  // bit 2·slot: compared copy made; bit 2·slot + 1: located copy made
-  std::array<std::array<char, kAbstractCapacity + 1>, kSlots> comparedCopy_;
-  std::array<std::array<char, kAbstractCapacity + 1>, kSlots> locatedCopy_;
+  int count_ = 0;
+  bool locatedReady_ = false;
+  std::array<uint16_t, kSlots + 1> start_{};  // slot i is [start_[i], start_[i + 1] − 1)
+  std::array<char, kCapacity> compared_;
+  std::array<char, kCapacity> located_;  // made from compared_ only when a whole word is judged
 };
 
 // Tests one key against one text (each cut to 1499 characters) by the options.
@@ -86,7 +98,6 @@ class RecordMatcher {
  private:
   bool KeyResult(int i);
   bool TestKey(int i);
-  std::string_view Text(int slot);
 
   int keyCount_ = 0;
   std::array<uint8_t, kMaxSearchKeys> fields_{};
@@ -95,13 +106,12 @@ class RecordMatcher {
   std::array<bool, 2> statusFilter_{};
   bool neverMatches_ = false;  // an operator code other than AND, OR, NOT
   bool twoPairs_ = false;      // four keys joined by AND, OR, AND
+  uint8_t slotsUsed_ = 0;      // the texts some key is tested against, by bit
   std::array<PreparedKey, kMaxSearchKeys> keys_;
-  std::array<std::string_view, TextMatcher::kSlots> texts_;
-  std::array<char, kKeywordTextCapacity + 1> keywordText_{};
-  uint8_t textsRead_ = 0;            // texts_ of the current record taken, by bit
-  uint8_t known_ = 0, results_ = 0;  // key results of the current record, by bit
   const LitRecord* record_ = nullptr;
-  TextMatcher matcher_;
+  bool textsReady_ = false;
+  uint8_t known_ = 0, results_ = 0;  // key results of the current record, by bit
+  TextSet texts_;
 };
 
 // One record against the query with the options of the settings.

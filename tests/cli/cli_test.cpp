@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/cli_run.h"
 #include "cli/commands.h"
 #include "data/io.h"
 #include "data/messages.h"
@@ -17,23 +18,6 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(std::vector<std::string> words) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(words);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  SetMessageBoxRoutine(nullptr);
-  return {status, out.str(), err.str()};
-}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -120,11 +104,16 @@ TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
 TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
   testing::WriteDatafile(dir.File("f.lxf"), {{"Zed", "2", "Last"}, {"Abel", "1", "First"}});
   EXPECT_EQ(Cli({"format", "--template", "N:T", dir.File("f.lxf")}).out, "1:First\r\n2:Last\r\n");
-  EXPECT_EQ(Cli({"format", dir.File("f.lxf"), "--template=[\xC3\xA9" "A]"}).out,
-            "[\xE9" "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
+  EXPECT_EQ(Cli({"format", dir.File("f.lxf"),
+                 "--template=[\xC3\xA9"
+                 "A]"})
+                .out,
+            "[\xE9"
+            "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
   Settings stored = DefaultSettings(dir.Path());
   stored.outputTemplate.Set("A (N)");
-  WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&stored), sizeof stored));
+  WriteBytes(dir.File("LITDEX36.INI"),
+             std::string(reinterpret_cast<char*>(&stored), sizeof stored));
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
   const CliRun storedRun = Cli({"format", "f.lxf"});
@@ -136,9 +125,12 @@ TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
-  for (const auto& words : std::vector<std::vector<std::string>>{
-           {}, {"frobnicate"}, {"list"}, {"list", "a.lxf", "b.lxf"}, {"list", "--bogus", "a.lxf"},
-           {"list", dir.File("notes.txt")}}) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{},
+                                                                 {"frobnicate"},
+                                                                 {"list"},
+                                                                 {"list", "a.lxf", "b.lxf"},
+                                                                 {"list", "--bogus", "a.lxf"},
+                                                                 {"list", dir.File("notes.txt")}}) {
     EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
   }
   EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
