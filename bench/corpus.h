@@ -1,6 +1,6 @@
 #pragma once
-// The benchmarks' data: a full datafile (16,380 records) made once per run by the project's
-// corpus tool from a fixed seed, so that figures compare across changes.
+// The benchmarks' data: a full datafile (16,380 records) made afresh once per run by the
+// project's corpus generator from a fixed seed, so that figures compare across changes.
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,10 +14,8 @@ inline const std::string& CorpusDirectory() {
     const auto path = std::filesystem::temp_directory_path() / "litdex-bench";
     std::filesystem::create_directories(path);
     const std::string file = (path / "corpus.lxf").string();
-    const char* tool = std::getenv("LITDEX_MAKE_CORPUS");
-    const std::string command =
-        std::string(tool ? tool : LITDEX_MAKE_CORPUS) + " lxf 16380 " + file;
-    if (!std::filesystem::exists(file) && std::system(command.c_str()) != 0) std::abort();
+    const std::string command = std::string(LITDEX_CLI) + " make-corpus lxf 16380 " + file;
+    if (std::system(command.c_str()) != 0) std::abort();
     return path.string() + "/";
   }();
   return dir;

@@ -20,10 +20,13 @@ using bench::CorpusDirectory;
 
 // Full datafiles made from the corpus: "doubled", its first half with each record written
 // again right after itself; "same", its first record 16,380 times (the worst case: one group).
+// Made once per run, as the corpus is.
 std::string DoublesDatafile(bool allTheSame) {
+  static bool made[2] = {false, false};
   const std::string name = allTheSame ? "same" : "doubled";
   const std::string path = CorpusDirectory() + name + ".lxf";
-  if (!std::filesystem::exists(path)) {
+  if (!made[allTheSame]) {
+    made[allTheSame] = true;
     io::File in, out;
     LitRecord record;
     if (!in.Open(CorpusDirectory() + "corpus.lxf", io::File::Mode::kReadOnly) ||

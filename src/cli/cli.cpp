@@ -1,25 +1,36 @@
 // The subcommand table and the dispatch of litdex-cli.
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "data/io.h"
 
 namespace litdex::cli {
 
 const std::vector<Command>& Commands() {
+  // clang-format off
   static const std::vector<Command> commands = {
       {"list", "list FILE.lxf",
        "Prints one line per record in the order of the record list:\n"
-       "position, number and authors, separated by tabs.",
+       "position, number and authors, separated by tabs. The datafile is opened for\n"
+       "reading only, so a read-only file will do.",
        {}, {}, 1, RunList},
       {"dump", "dump FILE.lxf",
        "Prints every record in file order as tab-separated values under a header line.\n"
-       "CR, LF, TAB and backslash in texts are written as \\r, \\n, \\t and \\\\.",
+       "CR, LF, TAB and backslash in texts are written as \\r, \\n, \\t and \\\\.\n"
+       "The datafile is opened for reading only.",
        {}, {}, 1, RunDump},
       {"from-tsv", "from-tsv [--force] IN.tsv OUT.lxf",
-       "Creates a datafile from the output of dump. A malformed line is reported with its\n"
-       "line number and nothing is written. --force replaces an existing OUT.lxf.",
+       "Creates a datafile from the output of dump. An input without the header line\n"
+       "of dump (an empty one too) or with a malformed line (a wrong number of columns,\n"
+       "a text over its field's capacity, a NUL, an unknown escape) is reported, with\n"
+       "the line number, and OUT.lxf is not touched. --force replaces an existing\n"
+       "OUT.lxf as compact does: through a temporary file that replaces it only when\n"
+       "complete, keeping its permissions; a symbolic link stays and its target is\n"
+       "replaced.",
        {}, {"force"}, 2, RunFromTsv},
       {"compact", "compact FILE.lxf",
        "Rewrites the datafile in the order of the record list, dropping a trailing partial\n"
@@ -27,9 +38,41 @@ const std::vector<Command>& Commands() {
        {}, {}, 1, RunCompact},
       {"format", "format [--template T] FILE.lxf",
        "Writes every record in the order of the record list through the output template,\n"
-       "as bytes (Windows-1252, CR LF). The template is T, else the one in LITDEX36.INI of\n"
-       "the current directory, else \"A, Y. T J\".",
+       "as bytes (Windows-1252, CR LF). The template is T (at most 254 characters), else\n"
+       "the one in LITDEX36.INI of the current directory, else \"A, Y. T J\". The\n"
+       "datafile is opened for reading only.",
        {"template"}, {}, 1, RunFormat},
+      {"search", "search [options] FILE.lxf [FILE.lxf...]",
+       "Searches datafiles as the search dialog does. Keys, in order, each at most 50\n"
+       "characters:\n"
+       "  -k, --key TEXT      a key (one to five)\n"
+       "  -f, --field FIELD   after a key: the field it is tested against: all (the\n"
+       "                      default), author, year, title, journal, keywords, abstract\n"
+       "                      or number\n"
+       "  --and, --or, --not  between two keys: how they are joined (default --or); OR binds\n"
+       "                      more strongly than AND and NOT, and NOT means AND NOT\n"
+       "Options:\n"
+       "  --case-sensitive    letter case matters (it is ignored by default)\n"
+       "  --whole-word        a key must stand as a whole word\n"
+       "  --ignore-accents    accented letters match their plain forms\n"
+       "  --type TYPE         article, book, report, communication or other; repeatable,\n"
+       "                      and like the dialog's check boxes each one must hold\n"
+       "  --status in|out     likewise for the status\n"
+       "  --format            print the found records through the output template, as bytes\n"
+       "  --template T        the template for --format (see format)\n"
+       "  --count             print only the number of records found\n"
+       "With one datafile the found records are printed as list lines in the order of the\n"
+       "record list; with several, each file in turn in file order, each line the file's\n"
+       "path, a tab and the list line. The datafiles are opened for reading only. Exit\n"
+       "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
+       "datafile that cannot be read.",
+       {}, {}, 0, nullptr, RunSearch},
+      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|kwl N OUT | keys",
+       "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
+       "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"
+       "download (medline) or as a DSI download (dsi), or N keywords as a keyword list\n"
+       "(kwl); keys prints five search keys that each find a few records in a hundred.",
+       {}, {}, 0, nullptr, RunMakeCorpus, true},
       {"doubles", "doubles [--title] [--abstract] [--number] FILE.lxf",
        "Erases double records without asking, as the program's Doubles does with\n"
        "confirmation off: records whose authors and journal are the same (and the title,\n"
@@ -48,20 +91,41 @@ const std::vector<Command>& Commands() {
        "\"N replacements would be made\" and writes nothing.",
        {"fields"}, {"ignore-case", "dry-run"}, 3, RunReplace},
   };
+  // clang-format on
   return commands;
 }
 
 namespace {
 
+// What was written to standard output must have reached it: a full disk or a closed pipe makes
+// the run a failure, whatever the work itself did.
+int CheckedOutput(int status) {
+  std::cout.flush();
+  errno = 0;
+  const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (!lost) return status;
+  const int error = errno != 0 ? io::ErrorFromErrno(errno) : io::kDiskWrite;
+  std::cerr << "litdex-cli: cannot write the output (I/O error " << error << ")\n";
+  return status == kExitOk ? kExitFailed : status;
+}
+
 void PrintUsage(std::ostream& out) {
   out << "usage: litdex-cli SUBCOMMAND [options] ARGS\n\nSubcommands:\n";
-  for (const Command& c : Commands()) out << "  " << c.synopsis << "\n";
+  for (const Command& c : Commands()) {
+    if (!c.hidden) out << "  " << c.synopsis << "\n";
+  }
   out << "\nlitdex-cli SUBCOMMAND --help describes one; --version prints the version.\n";
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& words) {
+void PrintHelp(const Command& command) {
+  std::cout << "usage: litdex-cli " << command.synopsis << "\n\n" << command.help << "\n";
+}
+
+namespace {
+
+int Run(const std::vector<std::string>& words) {
   if (words.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;
@@ -77,15 +141,22 @@ int RunCli(const std::vector<std::string>& words) {
   for (const Command& c : Commands()) {
     if (words[0] != c.name) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (c.runWords) {
+      UseConsoleMessages();
+      return c.runWords(c, rest);
+    }
     for (const std::string& w : rest) {
       if (w == "--") break;
-      if (w == "--help") {
-        std::cout << "usage: litdex-cli " << c.synopsis << "\n\n" << c.help << "\n";
+      if (w == "--help" || w == "-h") {
+        PrintHelp(c);
         return kExitOk;
       }
     }
     const auto args = ParseArguments(rest, c.valuedOptions, c.flagOptions);
-    if (!args) return kExitUsage;
+    if (!args) {
+      std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
+      return kExitUsage;
+    }
     if (args->positional.size() != c.arguments) {
       std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
       return kExitUsage;
@@ -93,10 +164,14 @@ int RunCli(const std::vector<std::string>& words) {
     UseConsoleMessages();
     return c.run(*args);
   }
-  std::cerr << "litdex-cli: unknown subcommand " << words[0] << "\n";
+  std::cerr << "litdex-cli: unknown " << (words[0][0] == '-' ? "option " : "subcommand ")
+            << words[0] << "\n";
   PrintUsage(std::cerr);
   return kExitUsage;
 }
 
-}  // namespace litdex::cli
+}  // namespace
 
+int RunCli(const std::vector<std::string>& words) { return CheckedOutput(Run(words)); }
+
+}  // namespace litdex::cli

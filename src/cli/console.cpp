@@ -4,7 +4,9 @@
 
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/settings_file.h"
 #include "data/text_codec.h"
+#include "records/format_record.h"
 
 namespace litdex::cli {
 
@@ -46,6 +48,11 @@ std::string EscapedText(std::string_view bytes) {
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem) {
   std::string plain;
   for (size_t i = 0; i < utf8.size(); ++i) {
+    // A stored field ends at its first NUL: a NUL taken in would cut the text silently.
+    if (utf8[i] == '\0') {
+      problem = "a NUL character";
+      return std::nullopt;
+    }
     if (utf8[i] != '\\') {
       plain += utf8[i];
       continue;
@@ -85,6 +92,29 @@ bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
   }
   datafile.Name(name.directory.empty() ? "./" : name.directory, name.baseName);
   datafile.openFlag = true;
+  return true;
+}
+
+}  // namespace litdex::cli
+
+namespace litdex::cli {
+
+bool OutputTemplate(const std::optional<std::string>& given, std::string& outputTemplate) {
+  if (!given) {
+    Settings stored = DefaultSettings("./");
+    ReadSettingsFile("./", false, stored);
+    outputTemplate = stored.outputTemplate.Get();
+    return true;
+  }
+  if (!Utf8ToWindows1252(*given, outputTemplate)) {
+    std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
+    return false;
+  }
+  if (outputTemplate.size() > kMaxTemplateLength) {
+    std::cerr << "litdex-cli: the template is longer than " << kMaxTemplateLength
+              << " characters\n";
+    return false;
+  }
   return true;
 }
 

@@ -18,11 +18,16 @@ void UseConsoleMessages();
 
 // A text of the datafile (Windows-1252) as UTF-8 with CR, LF, TAB and backslash escaped.
 std::string EscapedText(std::string_view bytes);
-// The reverse; nullopt for an unknown escape or a character Windows-1252 does not have.
+// The reverse; nullopt for an unknown escape, a NUL or a character Windows-1252 does not have.
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem);
 
 // Names the datafile of a "NAME.lxf" argument current in `datafile`; false (after a message)
 // when the name does not end in ".lxf".
 bool NameDatafile(const std::string& argument, CurrentDatafile& datafile);
+
+// The output template: the one given (UTF-8), else the one in LITDEX36.INI of the current
+// directory, else the default. False (after a message) for a given template that Windows-1252
+// cannot hold or that the options dialog's edit would not take.
+bool OutputTemplate(const std::optional<std::string>& given, std::string& outputTemplate);
 
 }  // namespace litdex::cli

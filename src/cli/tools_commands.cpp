@@ -73,8 +73,11 @@ int RunDoubles(const Arguments& args) {
   RecordIndex index;
   NoProgress progress;
   // A partly read datafile is never written back: the unread records would be lost.
-  if (!LoadDatafile(datafile, index, progress)) return kExitFailed;
-  if (!OpenDatafile(datafile)) return kExitFailed;
+  // The scan only reads; the save writes through its own temporary file.
+  if (!LoadDatafile(datafile, index, progress, DatafileAccess::kReadOnly) ||
+      !OpenDatafile(datafile, DatafileAccess::kReadOnly)) {
+    return kExitFailed;
+  }
   DoublesRun run;
   run.options.title = args.Flag("title");
   run.options.abstract = args.Flag("abstract");
@@ -113,7 +116,9 @@ int RunReplace(const Arguments& args) {
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile(settings);
   if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
-  if (!OpenDatafile(datafile)) return kExitFailed;
+  if (!OpenDatafile(datafile, run.write ? DatafileAccess::kReadWrite : DatafileAccess::kReadOnly)) {
+    return kExitFailed;
+  }
   if (run.write && !BackUpDatafile(datafile.FullName())) {
     CloseDatafile(datafile);
     return kExitFailed;

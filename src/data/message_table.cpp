@@ -60,7 +60,10 @@ const std::map<int, const char*>& Table() {
       {91, "Not all records of this datafile could be loaded: the record list holds at most "
            "16380 records. The records after them stay in the file and are kept when it is "
            "saved."},
-      {92, "Problem making the backup copy of the datafile\nI/O Error # "},
+      {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
+           "most 16380 keywords. The keywords after them stay in the file and are kept when "
+           "it is saved."},
+      {93, "Problem making the backup copy of the datafile\nI/O Error # "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

@@ -11,9 +11,9 @@ inline constexpr const char* kBackupExtension = ".bak";
 // The backup's name for a datafile's full name.
 std::string BackupName(const std::string& datafilePath);
 
-// Copies the datafile to its backup. The copy is written beside it under a temporary name and
+// Copies the datafile to its backup. The copy is written beside it as NAME.lxf.bak.tmp and
 // replaces an older backup only once it is complete and on disk, so a failed copy leaves the
-// older backup as it was. A failure is reported with message 92 and a site code (110 reading
+// older backup as it was. A failure is reported with message 93 and a site code (110 reading
 // the datafile, 111 writing the copy, 112 putting it in place) and gives false.
 bool BackUpDatafile(const std::string& datafilePath);
 

@@ -51,7 +51,7 @@ TEST(BackUpDatafile, AFailedCopyIsReportedAndLeavesTheOlderBackup) {
     io::InjectFault(c.op, 1, c.error);
     EXPECT_FALSE(BackUpDatafile(dir.File("books.lxf"))) << c.site;
     ASSERT_FALSE(messages.messages.empty()) << c.site;
-    EXPECT_EQ(messages.messages[0].text, testing::IoErrorText(92, c.error, c.site));
+    EXPECT_EQ(messages.messages[0].text, testing::IoErrorText(93, c.error, c.site));
     EXPECT_EQ(ReadBytes(dir.File("books.lxf.bak")), "older");
     EXPECT_EQ(ReadBytes(dir.File("books.lxf")), std::string(2448, 'r'));
     EXPECT_FALSE(io::Exists(dir.File("books.lxf.bak.tmp"))) << c.site;

@@ -132,7 +132,7 @@ TEST_F(DoublesDialogTest, AFailedBackupKeepsEveryRecord) {
   });
   EXPECT_EQ(result, 2);
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown[0].text, testing::IoErrorText(92, io::kAccessDenied, 111));
+  EXPECT_EQ(shown[0].text, testing::IoErrorText(93, io::kAccessDenied, 111));
   EXPECT_EQ(App().index.Count(), 4);
   EXPECT_EQ(FileBytes(), before);
 }

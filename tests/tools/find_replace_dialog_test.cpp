@@ -106,7 +106,7 @@ TEST_F(FindReplaceDialogTest, AFailedBackupStartsNothing) {
             }),
             2);
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown[0].text, testing::IoErrorText(92, io::kAccessDenied, 112));
+  EXPECT_EQ(shown[0].text, testing::IoErrorText(93, io::kAccessDenied, 112));
   EXPECT_EQ(FileBytes(), before);
 }
 
