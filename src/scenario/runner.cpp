@@ -13,7 +13,9 @@
 
 #include "data/messages.h"
 #include "data/text_codec.h"
+#include "print/print_abort_dialog.h"
 #include "ui/dialog.h"
+#include "ui/printer_device.h"
 #include "ui/routines.h"
 #include "ui/window.h"
 
@@ -61,8 +63,9 @@ const std::map<std::string, const char*>& Usages() {
       {"rclick", "rclick"},
       {"close", "close"},
       {"wait", "wait MS"},
-      {"expect", "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
-                 "expect caption \"TEXT\" or expect exit N"},
+      {"expect",
+       "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
+       "expect caption \"TEXT\" or expect exit N"},
       {"message", "message \"TEXT\" [caption \"CAPTION\"] answer N"},
       {"dump", "dump"},
       {"clipboard", "clipboard \"TEXT\""},
@@ -140,8 +143,9 @@ bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) 
 }
 
 void Runner::Install() {
-  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
-                              unsigned style) { return MessageBox(text, caption, style); });
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption, unsigned style) {
+    return MessageBox(text, caption, style);
+  });
   SetBeepRoutine([this](unsigned) { Print("beep"); });
   SetHourglassRoutine([](bool) {});
   ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
@@ -158,20 +162,32 @@ void Runner::Install() {
     }
   });
   // The process's real clipboard, with every text put there shown in the transcript.
-  ui::SetClipboardRoutines(
-      {[]() -> std::optional<std::string> {
-         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-         if (!data || !data->hasText()) return std::nullopt;
-         return Bytes(data->text().toStdString());
-       },
-       [this](const std::string& text) {
-         Print("clipboard " + Quoted(text));
-         QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
-       }});
+  ui::SetClipboardRoutines({[]() -> std::optional<std::string> {
+                              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                              if (!data || !data->hasText()) return std::nullopt;
+                              return Bytes(data->text().toStdString());
+                            },
+                            [this](const std::string& text) {
+                              Print("clipboard " + Quoted(text));
+                              QGuiApplication::clipboard()->setText(
+                                  QString::fromStdString(Utf8(text)));
+                            }});
   ui::SetProgramStartRoutine([this](const std::string& program) {
     Print("exec " + Quoted(program));
     return true;
   });
+  // The system has no printers of its own: WIN.INI lists the PDF device and whatever the
+  // scenario's files put there, and every job prints into the transcript.
+  SetPrintRoutines({[] { return SystemPrinters{}; },
+                    [this](const PrinterEntry& printer) -> std::unique_ptr<PrintDevice> {
+                      if (printer.device.empty()) return nullptr;
+                      return std::make_unique<ui::RecordingPrintDevice>(
+                          [this](const std::string& line) { Print(line); });
+                    },
+                    [this](const PrinterEntry& printer, const std::string&) {
+                      Print("setup " + Quoted(printer.device));
+                      return std::optional<std::string>();
+                    }});
   ui::SetExitRoutine([this](int code) { ExitRequested(code); });
   ui::SetOpenHook([this](ui::Window& window) { Opened(window); });
   ui::SetCloseHook([this](ui::Window& window, int result) { Closed(window, result); });
@@ -180,7 +196,8 @@ void Runner::Install() {
     ticker = new QTimer(QCoreApplication::instance());
     // A timer does not fire again while its own handler runs, and a step may run a modal
     // dialog for a long time: each tick posts the step as a timer of its own.
-    QObject::connect(ticker, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Step(); }); });
+    QObject::connect(ticker, &QTimer::timeout,
+                     [this] { QTimer::singleShot(0, [this] { Step(); }); });
     ticker->start(5);
   }
 }
@@ -305,10 +322,13 @@ bool Runner::RunLine(const ScriptLine& line) {
     if (TimedOut()) Fail("no message box " + Expected(line.args[0]) + " appeared");
     return false;
   }
-  if (!target_) Fail("no target: " + (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
+  if (!target_)
+    Fail("no target: " +
+         (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
   if (top != target_ || !topReady) {
-    if (TimedOut()) Fail("unexpected " + (top ? top->Name() : std::string("nothing")) +
-                         " on top of " + targetName_);
+    if (TimedOut())
+      Fail("unexpected " + (top ? top->Name() : std::string("nothing")) + " on top of " +
+           targetName_);
     return false;
   }
   ui::Dialog& target = *target_;
@@ -425,8 +445,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
 }
 
 int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
-  const std::string shown = "message " + Quoted(caption) + " " + Hex(style) + " " +
-                            Quoted(text);
+  const std::string shown = "message " + Quoted(caption) + " " + Hex(style) + " " + Quoted(text);
   const ScriptLine* line = Current();
   if (!line || line->verb != "message") {
     Print(shown);
