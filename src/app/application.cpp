@@ -13,7 +13,8 @@ static void RegisterResources() { Q_INIT_RESOURCE(litdex); }
 
 namespace litdex {
 
-int RunApplication(const std::vector<std::string>& arguments, const std::string& windowsDirectory) {
+int RunApplication(const std::vector<std::string>& arguments,
+                   const std::string& windowsDirectory) {
   RegisterResources();
   ResetApp();
   App().arguments = arguments;

@@ -7,7 +7,7 @@
 namespace litdex::testing {
 
 RecordedPrinter::RecordedPrinter(bool withPrinter)
-    : previousWindowsDirectory_(App().windowsDirectory) {
+    : previousWindowsDirectory_(App().windowsDirectory), previousHost_(CurrentPrintHost()) {
   App().windowsDirectory = windows_.Path();
   WriteBytes(windows_.File("win.ini"),
              withPrinter ? "[windows]\r\ndevice=Recorder,rec,FILE:\r\n[devices]\r\n"
@@ -25,6 +25,7 @@ RecordedPrinter::RecordedPrinter(bool withPrinter)
 
 RecordedPrinter::~RecordedPrinter() {
   SetPrintRoutines({});
+  SetPrintHost(previousHost_);
   App().windowsDirectory = previousWindowsDirectory_;
 }
 

@@ -8,6 +8,10 @@
 
 #include "support/temp_dir.h"
 
+namespace litdex {
+class PrintHost;
+}
+
 namespace litdex::testing {
 
 class RecordedPrinter {
@@ -24,6 +28,7 @@ class RecordedPrinter {
  private:
   TempDir windows_;
   std::string previousWindowsDirectory_;
+  PrintHost* previousHost_;
 };
 
 }  // namespace litdex::testing
