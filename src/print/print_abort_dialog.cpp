@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kWinIniName = "win.ini";
 constexpr int kFileExists = 19;
 constexpr int kWarningCaption = 23;
-constexpr int kShowWaitMilliseconds = 2000;
+constexpr int kShowWaitMilliseconds = 10000;
 
 std::string Bytes(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
 QString Text(const std::string& bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }

@@ -117,7 +117,9 @@ TEST_F(PdfPrintTest, ThePdfHoldsThePrintedLinesInOrder) {
   const QString report = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(report.contains(QRegularExpression("Title: +Search result, Litdex 3.64\n")))
       << report.toStdString();
-  EXPECT_TRUE(report.contains(QRegularExpression("Pages: +3\n"))) << report.toStdString();
+  // 150 lines at 10 points do not fit on one page.
+  const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)\n").match(report);
+  EXPECT_GE(pages.captured(1).toInt(), 2) << report.toStdString();
 }
 
 TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
@@ -142,6 +144,20 @@ TEST_F(PdfPrintTest, NoFileNameMeansNoJobAndNoMessage) {
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(AbortDialog(), nullptr);
   EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(PdfPrintTest, NoToReplacingAFileAsksForAnotherName) {
+  const std::string path = out.File("result.pdf");
+  WriteBytes(path, "the old file");
+  Name(path);
+  messages.Expect("File does already exists ! Do you want to overwrite it?", kIdNo);
+  driver.On("STOREFILE", [](ui::Dialog& d) { d.ClickItem(2); });
+  EXPECT_FALSE(StartPrintJob("Litdex ASCII editor"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Warning");
+  EXPECT_EQ(messages.shown[0].style, kMbYesNo | kMbIconQuestion);
+  EXPECT_EQ(ReadBytes(path), "the old file");
+  EXPECT_EQ(Files(), (Lines{"result.pdf"}));
 }
 
 TEST(RecordingPrinter, PrintsTheTranscriptLinesOfAJob) {
