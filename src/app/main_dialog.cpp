@@ -14,6 +14,7 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "print/printer_setup_dialog.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
@@ -210,7 +211,7 @@ void MainDialog::IndexList() {
 
 void MainDialog::Quit() { Close(); }
 
-void MainDialog::Printer() {}
+void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
 void MainDialog::Editor() {}
 
