@@ -1,5 +1,6 @@
 // search: the search dialog's matching from a shell, with grep's exit convention.
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -145,8 +146,7 @@ class HitPrinter {
   HitPrinter(const SearchRequest& request, std::string outputTemplate)
       : request_(request), template_(std::move(outputTemplate)) {}
 
-  bool WantsRecords() const { return request_.format; }
-  // `file` is empty for a single datafile; `record` is needed only when WantsRecords().
+  // `file` is empty for a single datafile.
   void Print(const std::string& file, const IndexEntry& entry, const LitRecord* record) {
     ++hits_;
     if (request_.count) return;
@@ -165,10 +165,11 @@ class HitPrinter {
   long hits_ = 0;
 };
 
-// A datafile opened for reading only and read front to back in blocks of records.
+// A datafile opened for reading only and read front to back in blocks of records, small
+// enough to stay in the processor's cache while they are matched.
 class RecordReader {
  public:
-  static constexpr int kBlock = 128;
+  static constexpr int kBlock = 64;
 
   // False (after the message) when the file cannot be opened or measured.
   bool Open(const std::string& path) {
@@ -177,14 +178,13 @@ class RecordReader {
     count_ = RecordCount(file_);
     if (count_ < 0 || !file_.Seek(0)) {
       CheckIO(42, 1);
-      file_.Close();
-      return false;
+      return Close(false);
     }
     return true;
   }
   int Count() const { return count_; }
-  // Calls each(record, position) for records 0 to limit − 1; false after the message on a
-  // read error.
+  // Calls each(record, position) for records 0 to limit − 1, in order; false after the message
+  // on a read error.
   template <typename Each>
   bool ForEach(int limit, Each each) {
     for (int first = 0; first < limit; first += kBlock) {
@@ -194,10 +194,6 @@ class RecordReader {
       for (int i = 0; i < n; ++i) each(block_[i], first + i);
     }
     return true;
-  }
-  bool ReadAt(int position, LitRecord& record) {
-    ReadRecord(file_, position, record);
-    return !CheckIO(72, 63);
   }
   // Closes the file; `good` and the close must both have gone well.
   bool Close(bool good) {
@@ -212,39 +208,44 @@ class RecordReader {
 };
 
 // One datafile: its hits in the order of its record list, as the active file is searched.
-bool SearchListed(const std::string& path, RecordMatcher& matcher, HitPrinter& printer) {
+bool SearchListed(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
-  std::vector<IndexEntry> entries;
-  entries.reserve(static_cast<size_t>(listed));
-  std::vector<bool> hit(static_cast<size_t>(listed));
+  RecordMatcher matcher(request.query, request.options);
+  std::vector<IndexEntry> hits;
+  std::vector<LitRecord> hitRecords;  // by position order, for the formatted output
   const bool read = reader.ForEach(listed, [&](const LitRecord& record, int position) {
-    entries.emplace_back(record, position, RecordNumber(record));
-    hit[position] = matcher.Matches(record);
+    if (!matcher.Matches(record)) return;
+    hits.emplace_back(record, position, RecordNumber(record));
+    if (request.format) hitRecords.push_back(record);
   });
   if (!read) return reader.Close(false);
   if (listed < reader.Count()) {
     MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
   }
+  std::vector<int> positions;
+  for (const IndexEntry& e : hits) positions.push_back(e.position);
+  // The hits alone, given in file order, fall into the order they have in the whole list.
   RecordIndex index;
-  index.InsertAll(std::move(entries));
-  auto record = std::make_unique<LitRecord>();
+  index.InsertAll(std::move(hits));
   for (int i = 0; i < index.Count(); ++i) {
     const IndexEntry& entry = index.At(i);
-    if (!hit[entry.position]) continue;
-    if (printer.WantsRecords() && !reader.ReadAt(entry.position, *record)) {
-      return reader.Close(false);
+    const LitRecord* record = nullptr;
+    if (request.format) {
+      const auto at = std::lower_bound(positions.begin(), positions.end(), entry.position);
+      record = &hitRecords[static_cast<size_t>(at - positions.begin())];
     }
-    printer.Print("", entry, record.get());
+    printer.Print("", entry, record);
   }
   return reader.Close(true);
 }
 
 // Several datafiles: each in turn, every record of it, its hits in file order.
-bool SearchWhole(const std::string& path, RecordMatcher& matcher, HitPrinter& printer) {
+bool SearchWhole(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
+  RecordMatcher matcher(request.query, request.options);
   const bool read = reader.ForEach(reader.Count(), [&](const LitRecord& record, int position) {
     if (matcher.Matches(record)) {
       printer.Print(path, IndexEntry(record, position, RecordNumber(record)), &record);
@@ -273,14 +274,13 @@ int RunSearch(const Command& command, const std::vector<std::string>& words) {
     CurrentDatafile named(scratch);
     if (!NameDatafile(file, named)) return kTrouble;
   }
-  RecordMatcher matcher(request.query, request.options);
   HitPrinter printer(request, outputTemplate);
   bool readAll = true;
   if (request.files.size() == 1) {
-    readAll = SearchListed(request.files[0], matcher, printer);
+    readAll = SearchListed(request.files[0], request, printer);
   } else {
     for (const std::string& file : request.files) {
-      if (!(readAll = SearchWhole(file, matcher, printer))) break;
+      if (!(readAll = SearchWhole(file, request, printer))) break;
     }
   }
   if (request.count && readAll) std::cout << printer.Hits() << '\n';

@@ -347,7 +347,8 @@ TEST(MatchKey, AgreesWithTheRulesOnRandomTexts) {
     for (size_t i = 0; i < length; ++i) s += alphabet[random() % alphabet.size()];
     return s;
   };
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 40000; ++round) {
+    UseWideScan(round % 2 == 0);  // both scans, where the processor has the wide one
     const size_t textLength = round % 50 == 0 ? kAbstractCapacity : random() % 70;
     const std::string text = pick(textLength);
     std::string key = pick(1 + random() % 4);
@@ -355,12 +356,13 @@ TEST(MatchKey, AgreesWithTheRulesOnRandomTexts) {
       const size_t at = random() % textLength;
       key = text.substr(at, 1 + random() % 20);
     }
-    const MatchOptions o{.ignoreCase = (round & 1) != 0,
-                         .wholeWord = (round & 2) != 0,
-                         .ignoreAccents = (round & 4) != 0};
+    const MatchOptions o{.ignoreCase = (round & 2) != 0,
+                         .wholeWord = (round & 4) != 0,
+                         .ignoreAccents = (round & 8) != 0};
     ASSERT_EQ(MatchKey(key, text, o), ReferenceMatchKey(key, text, o))
-        << "key '" << key << "' text '" << text << "' options " << (round & 7);
+        << "key '" << key << "' text '" << text << "' options " << (round & 15);
   }
+  UseWideScan(true);
 }
 
 }  // namespace
