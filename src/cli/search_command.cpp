@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
@@ -165,36 +166,22 @@ class HitPrinter {
   long hits_ = 0;
 };
 
-// A datafile opened for reading only and read front to back in blocks of records, small
-// enough to stay in the processor's cache while they are matched.
+// A datafile opened for reading only.
 class RecordReader {
  public:
-  static constexpr int kBlock = 64;
-
   // False (after the message) when the file cannot be opened or measured.
   bool Open(const std::string& path) {
     file_.Open(path, io::File::Mode::kReadOnly);
     if (CheckIO(42, 1)) return false;
     count_ = RecordCount(file_);
-    if (count_ < 0 || !file_.Seek(0)) {
+    if (count_ < 0) {
       CheckIO(42, 1);
       return Close(false);
     }
     return true;
   }
   int Count() const { return count_; }
-  // Calls each(record, position) for records 0 to limit − 1, in order; false after the message
-  // on a read error.
-  template <typename Each>
-  bool ForEach(int limit, Each each) {
-    for (int first = 0; first < limit; first += kBlock) {
-      const int n = std::min(kBlock, limit - first);
-      file_.Read(block_.get(), sizeof(LitRecord) * static_cast<size_t>(n));
-      if (CheckIO(72, 63)) return false;
-      for (int i = 0; i < n; ++i) each(block_[i], first + i);
-    }
-    return true;
-  }
+  io::File& File() { return file_; }
   // Closes the file; `good` and the close must both have gone well.
   bool Close(bool good) {
     file_.Close();
@@ -204,37 +191,89 @@ class RecordReader {
  private:
   io::File file_;
   int count_ = 0;
-  std::unique_ptr<LitRecord[]> block_ = std::make_unique<LitRecord[]>(kBlock);
 };
+
+// The hits of a range of records, in file order.
+struct Found {
+  std::vector<IndexEntry> entries;
+  std::vector<LitRecord> records;  // theirs, when the output prints whole records
+  int error = 0;                   // the I/O error that ended the scan early, 0 when none did
+};
+
+// Records are read in blocks small enough to stay in the processor's cache while matched.
+constexpr int kBlock = 64;
+
+Found ScanRange(io::File& file, int from, int to, const SearchRequest& request) {
+  Found found;
+  RecordMatcher matcher(request.query, request.options);
+  auto block = std::make_unique<LitRecord[]>(kBlock);
+  for (int first = from; first < to; first += kBlock) {
+    const int n = std::min(kBlock, to - first);
+    if (!file.ReadAt(int64_t{first} * int64_t{sizeof(LitRecord)}, block.get(),
+                     sizeof(LitRecord) * static_cast<size_t>(n))) {
+      found.error = io::TakeError();
+      return found;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!matcher.Matches(block[i])) continue;
+      found.entries.emplace_back(block[i], first + i, RecordNumber(block[i]));
+      if (request.format) found.records.push_back(block[i]);
+    }
+  }
+  return found;
+}
+
+// The hits among records 0 to count − 1 of an open datafile, in file order. A large file is
+// shared out among a few threads, each reading its own part with its own matcher; false after
+// the message when a read fails.
+bool ScanFile(io::File& file, int count, const SearchRequest& request, Found& all) {
+  constexpr int kRecordsPerThread = 2048;
+  const int threads = std::clamp(
+      std::min(static_cast<int>(std::thread::hardware_concurrency()), count / kRecordsPerThread), 1,
+      4);
+  const auto bound = [count, threads](int t) {
+    return static_cast<int>(int64_t{count} * t / threads);
+  };
+  std::vector<Found> parts(static_cast<size_t>(threads));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    helpers.emplace_back([&, t] { parts[t] = ScanRange(file, bound(t), bound(t + 1), request); });
+  }
+  parts[0] = ScanRange(file, 0, bound(1), request);
+  for (std::thread& helper : helpers) helper.join();
+  for (Found& part : parts) {
+    if (part.error != 0) {
+      io::SetError(part.error);
+      CheckIO(72, 63);
+      return false;
+    }
+    all.entries.insert(all.entries.end(), part.entries.begin(), part.entries.end());
+    all.records.insert(all.records.end(), part.records.begin(), part.records.end());
+  }
+  return true;
+}
 
 // One datafile: its hits in the order of its record list, as the active file is searched.
 bool SearchListed(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
-  RecordMatcher matcher(request.query, request.options);
-  std::vector<IndexEntry> hits;
-  std::vector<LitRecord> hitRecords;  // by position order, for the formatted output
-  const bool read = reader.ForEach(listed, [&](const LitRecord& record, int position) {
-    if (!matcher.Matches(record)) return;
-    hits.emplace_back(record, position, RecordNumber(record));
-    if (request.format) hitRecords.push_back(record);
-  });
-  if (!read) return reader.Close(false);
+  Found found;
+  if (!ScanFile(reader.File(), listed, request, found)) return reader.Close(false);
   if (listed < reader.Count()) {
     MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
   }
-  std::vector<int> positions;
-  for (const IndexEntry& e : hits) positions.push_back(e.position);
+  std::vector<int> positions;  // ascending, as the hits were found
+  for (const IndexEntry& e : found.entries) positions.push_back(e.position);
   // The hits alone, given in file order, fall into the order they have in the whole list.
   RecordIndex index;
-  index.InsertAll(std::move(hits));
+  index.InsertAll(std::move(found.entries));
   for (int i = 0; i < index.Count(); ++i) {
     const IndexEntry& entry = index.At(i);
     const LitRecord* record = nullptr;
     if (request.format) {
       const auto at = std::lower_bound(positions.begin(), positions.end(), entry.position);
-      record = &hitRecords[static_cast<size_t>(at - positions.begin())];
+      record = &found.records[static_cast<size_t>(at - positions.begin())];
     }
     printer.Print("", entry, record);
   }
@@ -245,13 +284,12 @@ bool SearchListed(const std::string& path, const SearchRequest& request, HitPrin
 bool SearchWhole(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
-  RecordMatcher matcher(request.query, request.options);
-  const bool read = reader.ForEach(reader.Count(), [&](const LitRecord& record, int position) {
-    if (matcher.Matches(record)) {
-      printer.Print(path, IndexEntry(record, position, RecordNumber(record)), &record);
-    }
-  });
-  return reader.Close(read);
+  Found found;
+  if (!ScanFile(reader.File(), reader.Count(), request, found)) return reader.Close(false);
+  for (size_t k = 0; k < found.entries.size(); ++k) {
+    printer.Print(path, found.entries[k], request.format ? &found.records[k] : nullptr);
+  }
+  return reader.Close(true);
 }
 
 }  // namespace
