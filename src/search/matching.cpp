@@ -22,6 +22,7 @@ struct CaseTables {
   std::array<uint8_t, 256> located;
   bool comparedIsIdentity;
   bool comparedIsLowerOnly;  // lowers A..Z and nothing else
+  bool comparedLowers;       // lowers A..Z (and may fold accents)
   bool locatedIsLowerOnly;
   bool locatedIsCompared;
 };
@@ -40,6 +41,7 @@ CaseTables MakeTables(bool ignoreCase, bool ignoreAccents) {
   }
   t.comparedIsIdentity = !ignoreCase && !ignoreAccents;
   t.comparedIsLowerOnly = ignoreCase && !ignoreAccents;
+  t.comparedLowers = ignoreCase;
   t.locatedIsLowerOnly = !ignoreAccents;
   t.locatedIsCompared = ignoreCase;
   return t;
@@ -278,26 +280,27 @@ void LowerText(const char* from, size_t size, char* to) {
 // map and gives its length. `to` must have 16 bytes of room beyond the text.
 size_t CopyMapped(const CaseTables& tables, const char* from, size_t capacity, char* to) {
   size_t i = 0;
-  if (!tables.comparedIsIdentity && !tables.comparedIsLowerOnly) {
-    for (; i < capacity && from[i] != '\0'; ++i) {
-      to[i] = static_cast<char>(tables.compared[static_cast<uint8_t>(from[i])]);
-    }
-    return i;
-  }
-  const bool lower = tables.comparedIsLowerOnly;
+  const bool folds = !tables.comparedIsIdentity && !tables.comparedIsLowerOnly;
+  const bool lower = tables.comparedLowers;
 #if defined(__SSE2__)
-  // The length is found in the same pass: the first NUL of each block of sixteen.
+  // The length is found in the same pass: the first NUL of each block of sixteen. A block of
+  // plain ASCII (the most of any text) needs no table: folding leaves it as it is.
   for (; i + 16 <= capacity; i += 16) {
-    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
     const auto nul =
         static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_setzero_si128())));
-    if (lower) c = LowerBlock(c);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), c);
+    if (folds && _mm_movemask_epi8(c) != 0) {
+      for (size_t j = i; j < i + 16; ++j) {
+        to[j] = static_cast<char>(tables.compared[static_cast<uint8_t>(from[j])]);
+      }
+    } else {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), lower ? LowerBlock(c) : c);
+    }
     if (nul != 0) return i + static_cast<size_t>(__builtin_ctz(nul));
   }
 #endif
   for (; i < capacity && from[i] != '\0'; ++i) {
-    to[i] = lower ? static_cast<char>(Lower(static_cast<uint8_t>(from[i]))) : from[i];
+    to[i] = static_cast<char>(tables.compared[static_cast<uint8_t>(from[i])]);
   }
   return i;
 }
