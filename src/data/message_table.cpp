@@ -60,9 +60,12 @@ const std::map<int, const char*>& Table() {
       {91, "Not all records of this datafile could be loaded: the record list holds at most "
            "16380 records. The records after them stay in the file and are kept when it is "
            "saved."},
-      {92, "Problem reading text file\nI/O Error # "},
-      {93, "Problem writing text file\nI/O Error # "},
-      {94, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},
+      {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
+           "most 16380 keywords. The keywords after them stay in the file and are kept when "
+           "it is saved."},
+      {110, "Problem reading text file\nI/O Error # "},
+      {111, "Problem writing text file\nI/O Error # "},
+      {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

@@ -21,6 +21,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/text_codec.h"
+#include "editor/editor_print.h"
 #include "editor/text_file.h"
 #include "resources/editor_templates.h"
 #include "resources/file_templates.h"
@@ -350,7 +351,7 @@ bool AsciiEditorWindow::Write(const std::string& path) {
   return true;
 }
 
-void AsciiEditorWindow::Print() {}
+void AsciiEditorWindow::Print() { PrintEditorLines(TextLines(EditorText())); }
 
 void AsciiEditorWindow::Copy() {
   const QTextCursor cursor = edit_->textCursor();

@@ -2,8 +2,21 @@
 
 #include <algorithm>
 
+#include "print/line_printer.h"
+
 namespace litdex {
 namespace {
+
+constexpr const char* kPrintTitle = "Litdex ASCII editor";
+
+class LinePrinterSink : public LineSink {
+ public:
+  void PrintLine(const std::string& text) override { litdex::PrintLine(text); }
+  void SkipLine() override { litdex::SkipLine(); }
+  void PrintAtColumn(const std::string& text, int column) override {
+    litdex::PrintAtColumn(text, column);
+  }
+};
 
 int TabStopAfter(size_t position) {
   const int column = static_cast<int>((position / 8 + 1) * 8);
@@ -39,6 +52,13 @@ void PrintTextLines(const std::vector<std::string>& lines, LineSink& sink) {
     sink.SkipLine();
     for (const PrintPiece& piece : *pieces) sink.PrintAtColumn(piece.text, piece.column);
   }
+}
+
+void PrintEditorLines(const std::vector<std::string>& lines) {
+  if (lines.empty() || !StartPrintJob(kPrintTitle)) return;
+  LinePrinterSink printer;
+  PrintTextLines(lines, printer);
+  EndPrintJob();
 }
 
 std::vector<std::string> TextLines(std::string_view text) {

@@ -39,6 +39,10 @@ class LineSink {
 // Prints each line whole, or moves on a line and prints its pieces there.
 void PrintTextLines(const std::vector<std::string>& lines, LineSink& sink);
 
+// Prints the lines on the default printer as a job of their own, titled "Litdex ASCII editor";
+// without a printer the user is told and nothing is printed.
+void PrintEditorLines(const std::vector<std::string>& lines);
+
 // The lines of an editor text ('\n' breaks); an empty text is one empty line.
 std::vector<std::string> TextLines(std::string_view text);
 

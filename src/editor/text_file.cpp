@@ -7,9 +7,9 @@
 namespace litdex {
 namespace {
 
-constexpr int kReadProblem = 92;
-constexpr int kWriteProblem = 93;
-constexpr int kNotText = 94;
+constexpr int kReadProblem = 110;
+constexpr int kWriteProblem = 111;
+constexpr int kNotText = 112;
 constexpr int kErrorCaption = 33;
 
 // Site codes of the editor's file operations.

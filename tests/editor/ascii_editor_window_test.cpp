@@ -17,6 +17,7 @@
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
+#include "print/print_device.h"
 #include "resources/editor_templates.h"
 #include "support/temp_dir.h"
 #include "ui/routines.h"
@@ -368,6 +369,77 @@ TEST_F(AsciiEditorWindowTest, EndingTheProgramOffersEachChangedTextAndMayBeCance
   messages.Expect(kUntitledQuestion, kIdNo);
   messages.Expect(kUntitledQuestion, kIdNo);
   EXPECT_TRUE(CanCloseAsciiEditors());
+}
+
+// A printer that writes down what reaches it: 14 units a line, lines 4 to 7 on a page.
+class RecordingDevice : public PrintDevice {
+ public:
+  explicit RecordingDevice(std::vector<std::string>& events) : events_(events) {}
+
+  int StartDocument(const std::string& title) override { return Note("start " + title); }
+  TextMetrics Metrics() override { return {12, 4, 6, 140}; }
+  void DrawText(int x, int y, const std::string& text) override {
+    Note(std::to_string(x) + " " + std::to_string(y) + " " + text);
+  }
+  int NewFrame() override { return Note("page"); }
+  int EndDocument() override { return Note("end"); }
+  void AbortDocument() override { Note("abort"); }
+
+ private:
+  int Note(const std::string& event) {
+    events_.push_back(event);
+    return 1;
+  }
+  std::vector<std::string>& events_;
+};
+
+class RecordingPrinter : public PrintHost {
+ public:
+  RecordingPrinter() { SetPrintHost(this); }
+  ~RecordingPrinter() override { SetPrintHost(nullptr); }
+
+  std::optional<std::string> DefaultPrinter() override { return "Laser,cups,Laser"; }
+  std::unique_ptr<PrintDevice> CreateDevice(const std::string&, const std::string&,
+                                            const std::string&) override {
+    return std::make_unique<RecordingDevice>(events);
+  }
+  bool OpenAbortDialog() override { return true; }
+  void CloseAbortDialog() override {}
+  void PumpMessages() override {}
+
+  std::vector<std::string> events;
+};
+
+TEST_F(AsciiEditorWindowTest, PrintPrintsEachLineAndTheTabbedPiecesAtTheirColumns) {
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  {
+    RecordingPrinter printer;
+    // An empty text is one empty line: one blank page.
+    ASSERT_TRUE(editor.ChooseMenuItem("&File", "&Print"));
+    EXPECT_EQ(printer.events,
+              (std::vector<std::string>{"start Litdex ASCII editor", "10 56 ", "page", "end"}));
+    printer.events.clear();
+    editor.TypeItem(kEdit,
+                    "first\r\n\tindented\r\ncell\t12, 7\r\n" + std::string(90, 'w') + "\r\nfifth");
+    editor.Command(kEditorPrint);
+    EXPECT_EQ(printer.events, (std::vector<std::string>{
+                                  "start Litdex ASCII editor",
+                                  "10 56 first",
+                                  "10 70 ",
+                                  "58 70 indented",
+                                  "10 84 cell",
+                                  "58 84 12, 7",
+                                  "10 98 " + std::string(90, 'w'),
+                                  "page",
+                                  "10 56 fifth",
+                                  "page",
+                                  "end",
+                              }));
+    EXPECT_EQ(editor.ItemText(kEdit).substr(0, 5), "first");  // printing changes nothing
+  }
+  // Without a printer the user hears of it and nothing else happens.
+  messages.Expect("Printer initialization failed", kIdOk);
+  editor.Command(kEditorPrint);
 }
 
 }  // namespace

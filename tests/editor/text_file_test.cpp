@@ -105,7 +105,7 @@ TEST_F(TextFileTest, AFileWithNulBytesIsNotOpened) {
   EXPECT_FALSE(LoadTextFile(dir.File("books.lxf"), text));
   EXPECT_EQ(text, "kept");
   ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_EQ(recorder.messages[0].text, MessageText(94));
+  EXPECT_EQ(recorder.messages[0].text, MessageText(112));
   EXPECT_EQ(recorder.messages[0].caption, "Error");
 }
 
@@ -117,13 +117,13 @@ TEST_F(TextFileTest, FailuresAreReportedAndLeaveTextAndFileAsTheyWere) {
     int messageId;
     int siteCode;
   } cases[] = {
-      {false, io::Op::kOpen, io::kFileNotFound, 92, 120},
-      {false, io::Op::kRead, io::kDiskRead, 92, 121},
-      {true, io::Op::kCreate, io::kAccessDenied, 93, 122},
-      {true, io::Op::kWrite, io::kDiskWrite, 93, 123},
-      {true, io::Op::kSync, io::kDiskWrite, 93, 124},
-      {true, io::Op::kClose, io::kDiskWrite, 93, 125},
-      {true, io::Op::kRename, io::kAccessDenied, 93, 126},
+      {false, io::Op::kOpen, io::kFileNotFound, 110, 120},
+      {false, io::Op::kRead, io::kDiskRead, 110, 121},
+      {true, io::Op::kCreate, io::kAccessDenied, 111, 122},
+      {true, io::Op::kWrite, io::kDiskWrite, 111, 123},
+      {true, io::Op::kSync, io::kDiskWrite, 111, 124},
+      {true, io::Op::kClose, io::kDiskWrite, 111, 125},
+      {true, io::Op::kRename, io::kAccessDenied, 111, 126},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.siteCode);
