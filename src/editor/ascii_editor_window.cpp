@@ -25,6 +25,7 @@
 #include "editor/text_file.h"
 #include "resources/editor_templates.h"
 #include "resources/file_templates.h"
+#include "ui/control_widgets.h"
 #include "ui/file_dialog.h"
 #include "ui/quoted.h"
 #include "ui/routines.h"
@@ -49,13 +50,8 @@ std::string FromQt(const QString& text) { return Utf8ToWindows1252(text.toStdStr
 // so that what the window shows is what a save writes.
 QString Representable(const QString& text) { return ToQt(FromQt(text)); }
 
-// Qt's separators of paragraphs and lines are the editor's line breaks.
-QString WithLineFeeds(QString text) {
-  return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-}
-
-// The editor's text of a script's or the clipboard's, whose line breaks may be CR LF.
-QString EditText(std::string_view bytes) { return ToQt(EditorTextFromBytes(bytes)); }
+// How a text from a script or the clipboard, whose line breaks may be CR LF, is shown.
+QString ShownText(std::string_view bytes) { return ToQt(EditorTextFromBytes(bytes)); }
 
 struct Accelerator {
   int command;
@@ -146,7 +142,7 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
   }
 
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) insertPlainText(Representable(WithLineFeeds(source->text())));
+    if (source->hasText()) insertPlainText(Representable(ui::WithLineFeeds(source->text())));
   }
 
   void inputMethodEvent(QInputMethodEvent* event) override {
@@ -211,9 +207,7 @@ void AsciiEditorWindow::UpdateCaption() {
   SetCaption(fileName_.empty() ? std::string(kTitle) : std::string(kTitle) + " - " + fileName_);
 }
 
-std::string AsciiEditorWindow::EditorText() const {
-  return FromQt(WithLineFeeds(edit_->document()->toRawText()));
-}
+std::string AsciiEditorWindow::EditorText() const { return FromQt(ui::EditText(*edit_)); }
 
 bool AsciiEditorWindow::IsChanged() const { return edit_->document()->isModified(); }
 
@@ -354,14 +348,12 @@ bool AsciiEditorWindow::Write(const std::string& path) {
 void AsciiEditorWindow::Print() { PrintEditorLines(TextLines(EditorText())); }
 
 void AsciiEditorWindow::Copy() {
-  const QTextCursor cursor = edit_->textCursor();
-  if (!cursor.hasSelection()) return;
-  ui::SetClipboardText(FileBytesFromEditorText(FromQt(WithLineFeeds(cursor.selectedText()))));
+  if (edit_->textCursor().hasSelection()) ui::SetClipboardText(MarkedText(kEditorEditId));
 }
 
 void AsciiEditorWindow::Paste() {
   const std::optional<std::string> text = ui::ClipboardText();
-  if (text) edit_->insertPlainText(EditText(*text));
+  if (text) edit_->insertPlainText(ShownText(*text));
 }
 
 void AsciiEditorWindow::DeleteSelection() {
@@ -472,14 +464,14 @@ bool AsciiEditorWindow::TypeItem(int id, std::string_view text) {
   if (!HasItem(id)) return false;
   edit_->setFocus(Qt::MouseFocusReason);
   edit_->selectAll();
-  edit_->insertPlainText(Representable(EditText(text)));
+  edit_->insertPlainText(Representable(ShownText(text)));
   return true;
 }
 
 bool AsciiEditorWindow::InsertItem(int id, std::string_view text) {
   if (!HasItem(id)) return false;
   edit_->setFocus(Qt::MouseFocusReason);
-  edit_->insertPlainText(Representable(EditText(text)));
+  edit_->insertPlainText(Representable(ShownText(text)));
   return true;
 }
 
@@ -495,7 +487,7 @@ bool AsciiEditorWindow::MarkItem(int id, std::string_view text) {
 
 std::string AsciiEditorWindow::MarkedText(int id) const {
   if (!HasItem(id)) return {};
-  return FileBytesFromEditorText(FromQt(WithLineFeeds(edit_->textCursor().selectedText())));
+  return FileBytesFromEditorText(FromQt(ui::WithLineFeeds(edit_->textCursor().selectedText())));
 }
 
 bool AsciiEditorWindow::FocusItem(int id) {
