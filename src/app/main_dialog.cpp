@@ -15,6 +15,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "editor/ascii_editor_window.h"
+#include "print/printer_setup_dialog.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
@@ -208,7 +209,7 @@ void MainDialog::IndexList() {
 
 void MainDialog::Quit() { Close(); }
 
-void MainDialog::Printer() {}
+void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
 void MainDialog::Editor() { OpenAsciiEditor(); }
 

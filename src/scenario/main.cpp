@@ -33,7 +33,10 @@ int Usage(const std::string& problem) {
   std::cerr << "litdex-scenario: " << problem << "\n"
             << "usage: litdex-scenario [--workdir DIR] [--windir DIR] [--shift]\n"
                "                       [--clock \"YYYY-MM-DD HH:MM:SS\"] [--timeout SECONDS]\n"
-               "                       SCRIPT [-- PROGRAM-ARGUMENTS...]\n";
+               "                       SCRIPT [-- PROGRAM-ARGUMENTS...]\n"
+               "Print jobs go into the transcript (print start \"TITLE\", print PAGE LINE X\n"
+               "\"text\", print newpage, print end); the printer setup's Setup... shows as\n"
+               "setup \"PRINTER\".\n";
   return kStatusUsage;
 }
 

@@ -14,7 +14,9 @@
 #include "data/messages.h"
 #include "data/text_codec.h"
 #include "editor/ascii_editor_window.h"
+#include "print/print_abort_dialog.h"
 #include "ui/dialog.h"
+#include "ui/printer_device.h"
 #include "ui/routines.h"
 #include "ui/window.h"
 
@@ -201,6 +203,18 @@ void Runner::Install() {
     Print("exec " + Quoted(program));
     return true;
   });
+  // The system has no printers of its own: WIN.INI lists the PDF device and whatever the
+  // scenario's files put there, and every job prints into the transcript.
+  SetPrintRoutines({[] { return SystemPrinters{}; },
+                    [this](const PrinterEntry& printer) -> std::unique_ptr<PrintDevice> {
+                      if (printer.device.empty()) return nullptr;
+                      return std::make_unique<ui::RecordingPrintDevice>(
+                          [this](const std::string& line) { Print(line); });
+                    },
+                    [this](const PrinterEntry& printer, const std::string&) {
+                      Print("setup " + Quoted(printer.device));
+                      return std::optional<std::string>();
+                    }});
   ui::SetExitRoutine([this](int code) { ExitRequested(code); });
   ui::SetOpenHook([this](ui::Window& window) { Opened(window); });
   ui::SetCloseHook([this](ui::Window& window, int result) { Closed(window, result); });

@@ -28,6 +28,8 @@ class Window {
   const std::string& Name() const { return name_; }
   QWidget* Widget() const;
   bool IsOpen() const { return open_; }
+  // The open hook has seen it: it is on the screen.
+  bool IsReported() const { return reported_; }
 
   void SetCaption(std::string_view text);  // Windows-1252
   std::string Caption() const;
