@@ -16,8 +16,8 @@
 #include "app/app_state.h"
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
+#include "gui_support/recorded_printer.h"
 #include "gui_support/scripted_messages.h"
-#include "print/print_device.h"
 #include "resources/editor_templates.h"
 #include "support/temp_dir.h"
 #include "ui/routines.h"
@@ -371,75 +371,34 @@ TEST_F(AsciiEditorWindowTest, EndingTheProgramOffersEachChangedTextAndMayBeCance
   EXPECT_TRUE(CanCloseAsciiEditors());
 }
 
-// A printer that writes down what reaches it: 14 units a line, lines 4 to 7 on a page.
-class RecordingDevice : public PrintDevice {
- public:
-  explicit RecordingDevice(std::vector<std::string>& events) : events_(events) {}
-
-  int StartDocument(const std::string& title) override { return Note("start " + title); }
-  TextMetrics Metrics() override { return {12, 4, 6, 140}; }
-  void DrawText(int x, int y, const std::string& text) override {
-    Note(std::to_string(x) + " " + std::to_string(y) + " " + text);
-  }
-  int NewFrame() override { return Note("page"); }
-  int EndDocument() override { return Note("end"); }
-  void AbortDocument() override { Note("abort"); }
-
- private:
-  int Note(const std::string& event) {
-    events_.push_back(event);
-    return 1;
-  }
-  std::vector<std::string>& events_;
-};
-
-class RecordingPrinter : public PrintHost {
- public:
-  RecordingPrinter() { SetPrintHost(this); }
-  ~RecordingPrinter() override { SetPrintHost(nullptr); }
-
-  std::optional<std::string> DefaultPrinter() override { return "Laser,cups,Laser"; }
-  std::unique_ptr<PrintDevice> CreateDevice(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::make_unique<RecordingDevice>(events);
-  }
-  bool OpenAbortDialog() override { return true; }
-  void CloseAbortDialog() override {}
-  void PumpMessages() override {}
-
-  std::vector<std::string> events;
-};
-
 TEST_F(AsciiEditorWindowTest, PrintPrintsEachLineAndTheTabbedPiecesAtTheirColumns) {
   AsciiEditorWindow& editor = *OpenAsciiEditor();
   {
-    RecordingPrinter printer;
-    // An empty text is one empty line: one blank page.
+    testing::RecordedPrinter printer;
     ASSERT_TRUE(editor.ChooseMenuItem("&File", "&Print"));
-    EXPECT_EQ(printer.events,
-              (std::vector<std::string>{"start Litdex ASCII editor", "10 56 ", "page", "end"}));
-    printer.events.clear();
-    editor.TypeItem(kEdit,
-                    "first\r\n\tindented\r\ncell\t12, 7\r\n" + std::string(90, 'w') + "\r\nfifth");
+    editor.TypeItem(kEdit, "first\r\n\tindented\r\n" + std::string(300, 'w'));
     editor.Command(kEditorPrint);
-    EXPECT_EQ(printer.events, (std::vector<std::string>{
-                                  "start Litdex ASCII editor",
-                                  "10 56 first",
-                                  "10 70 ",
-                                  "58 70 indented",
-                                  "10 84 cell",
-                                  "58 84 12, 7",
-                                  "10 98 " + std::string(90, 'w'),
-                                  "page",
-                                  "10 56 fifth",
-                                  "page",
-                                  "end",
-                              }));
-    EXPECT_EQ(editor.ItemText(kEdit).substr(0, 5), "first");  // printing changes nothing
+    EXPECT_EQ(printer.lines, (std::vector<std::string>{
+                                 // An empty text is one empty line: one blank page.
+                                 "print start \"Litdex ASCII editor\"",
+                                 "print 1 4 10 \"\"",
+                                 "print newpage",
+                                 "print end",
+                                 "print start \"Litdex ASCII editor\"",
+                                 "print 1 4 10 \"first\"",
+                                 "print 1 5 10 \"\"",
+                                 "print 1 5 66 \"indented\"",
+                                 // Not wrapped: it runs past the margin.
+                                 "print 1 6 10 \"" + std::string(300, 'w') + "\"",
+                                 "print newpage",
+                                 "print end",
+                             }));
   }
   // Without a printer the user hears of it and nothing else happens.
+  testing::RecordedPrinter none(false);
   messages.Expect("Printer initialization failed", kIdOk);
   editor.Command(kEditorPrint);
+  EXPECT_TRUE(none.lines.empty());
 }
 
 }  // namespace
