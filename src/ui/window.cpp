@@ -108,6 +108,9 @@ void Window::Activate() {
   if (!open_) return;
   RemoveFromStack(this);
   Stack().push_back(this);
+  if (widget_->isMinimized()) {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  }
   widget_->raise();
   widget_->activateWindow();
 }

@@ -42,7 +42,7 @@ class Window {
   void ShowAsMainWindow();
   // The system menu's Close.
   void Close();
-  // Brings an open window to the top, as clicking on it would.
+  // Brings an open window to the top (restored when minimised), as clicking on it would.
   void Activate();
 
   // Windows timers: periodic until killed; setting a running id restarts it.

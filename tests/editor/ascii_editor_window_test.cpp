@@ -361,10 +361,13 @@ TEST_F(AsciiEditorWindowTest, EndingTheProgramOffersEachChangedTextAndMayBeCance
   AsciiEditorWindow* third = OpenAsciiEditor();
   first->TypeItem(kEdit, "one");
   third->TypeItem(kEdit, "three");
+  first->Widget()->showMinimized();
   messages.Expect(kUntitledQuestion, kIdNo);
   messages.Expect(kUntitledQuestion, kIdCancel);
   EXPECT_FALSE(CanCloseAsciiEditors());
-  EXPECT_EQ(ui::TopWindow(), third);  // the window that asks comes to the top
+  // The window that asks comes to the top, restored.
+  EXPECT_FALSE(first->Widget()->isMinimized());
+  EXPECT_EQ(ui::TopWindow(), third);
   EXPECT_TRUE(first->IsOpen() && unchanged->IsOpen() && third->IsOpen());
   messages.Expect(kUntitledQuestion, kIdNo);
   messages.Expect(kUntitledQuestion, kIdNo);
