@@ -21,6 +21,8 @@
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
+#include "tools/doubles_dialog.h"
+#include "tools/find_replace_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -179,12 +181,16 @@ void MainDialog::Import() {
 }
 
 void MainDialog::Edit() {
-  if (!App().datafile.openFlag) return;
-  NeedsRecords();
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunFindReplaceDialog(this);
+  // A datafile that could not be opened is no longer current.
+  UpdateMainWindow();
 }
 
 void MainDialog::Doubles() {
   if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunDoublesDialog(this);
+  Widget()->repaint();
   UpdateMainWindow();
 }
 
