@@ -14,6 +14,7 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "editor/ascii_editor_window.h"
 #include "print/printer_setup_dialog.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
@@ -119,11 +120,14 @@ void MainDialog::InsertDatafileEntry(const std::string& entry) {
   List(kDatafileCombo).Insert(0, entry);
 }
 
-bool MainDialog::CanClose() { return quitConfirmed_ || RunQuitSequence(this); }
+// A changed text in an editor window is offered for saving before the program is asked to end.
+bool MainDialog::CanClose() {
+  return quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
+}
 
 bool MainDialog::EndSession() {
   if (!App().mainSetUp) return true;
-  quitConfirmed_ = quitConfirmed_ || RunQuitSequence(this);
+  quitConfirmed_ = quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
   if (quitConfirmed_) Close();
   return quitConfirmed_;
 }
@@ -213,7 +217,7 @@ void MainDialog::Quit() { Close(); }
 
 void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
-void MainDialog::Editor() {}
+void MainDialog::Editor() { OpenAsciiEditor(); }
 
 void MainDialog::About() { RunAboutDialog(this); }
 

@@ -42,6 +42,8 @@ class Window {
   void ShowAsMainWindow();
   // The system menu's Close.
   void Close();
+  // Brings an open window to the top (restored when minimised), as clicking on it would.
+  void Activate();
 
   // Windows timers: periodic until killed; setting a running id restarts it.
   void SetTimer(int id, int milliseconds);
