@@ -1,12 +1,8 @@
 #include "app/session_log.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "data/io.h"
 #include "data/paths.h"
+#include "data/program_files.h"
 
 namespace litdex {
 namespace {
@@ -14,20 +10,6 @@ namespace {
 std::string TwoDigits(int value) {
   std::string digits = std::to_string(value);
   return digits.size() < 2 ? "0" + digits : digits;
-}
-
-// An environment variable, empty when it is not set.
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string HomeDirectory() {
-  std::string home = Environment("HOME");
-  if (home.empty()) {
-    if (const passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir;
-  }
-  return home;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/settings_file.h"
 
+#include "data/command_line.h"
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -35,15 +36,30 @@ bool ReadSettingsFile(const std::string& workingDirectory, bool shiftDown, Setti
 
 namespace {
 
-// A ".LXF" first argument names the datafile to start with.
+std::string Absolute(const std::string& workingDirectory, const std::string& directory) {
+  return directory.empty() || directory.front() != '/' ? workingDirectory + directory : directory;
+}
+
+// --open and --keywords name the datafile and keyword list to start with; without --open, a
+// ".LXF" first plain argument names the datafile. A command line with a usage error keeps to
+// the rule for its first argument alone.
 void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (input.arguments.empty()) return;
-  const SplitName name = SplitPath(input.arguments.front());
-  if (name.extension != ".LXF") return;
-  std::string directory = name.directory;
-  if (directory.empty() || directory.front() != '/') directory = input.workingDirectory + directory;
-  settings.datafileName.Set(name.baseName);
-  settings.datafileDirectory.Set(directory);
+  const ProgramArguments parsed = ParseProgramArguments(input.arguments);
+  const bool options = parsed.error.empty();
+  std::string first = input.arguments[0];
+  if (options)
+    first = parsed.open.empty() ? (parsed.plain.empty() ? "" : parsed.plain[0]) : parsed.open;
+  SplitName name = SplitPath(first);
+  if ((options && !parsed.open.empty()) || name.extension == ".LXF") {
+    settings.datafileName.Set(name.baseName);
+    settings.datafileDirectory.Set(Absolute(input.workingDirectory, name.directory));
+  }
+  if (options && !parsed.keywords.empty()) {
+    name = SplitPath(parsed.keywords);
+    settings.keywordFileName.Set(name.baseName);
+    settings.keywordFileDirectory.Set(Absolute(input.workingDirectory, name.directory));
+  }
 }
 
 }  // namespace
@@ -52,7 +68,8 @@ void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIn
                   Progress& progress) {
   index.Clear();
   Settings& settings = datafile.settings;
-  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings)) settings = DefaultSettings(input.workingDirectory);
+  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings))
+    settings = DefaultSettings(input.workingDirectory);
   ApplyCommandLine(input, settings);
   if (settings.datafileName.Empty()) {
     datafile.openFlag = false;

@@ -9,6 +9,7 @@ namespace litdex::ui {
 namespace {
 
 const char* const kHelpResource = ":/help/litdex.html";
+const char* const kHelpFile = "help/litdex.html";
 
 // A guarded pointer, not an owner: a window left open at exit must not be deleted after the
 // application object.
@@ -36,11 +37,21 @@ std::string HelpAnchor(const std::string& keyword) {
   return anchor;
 }
 
+QUrl HelpSource(const std::string& programDirectory) {
+  const std::string installed = ProgramDataFile(kHelpFile, programDirectory);
+  if (!installed.empty()) return QUrl::fromLocalFile(QString::fromStdString(installed));
+  if (QFile::exists(QString::fromLatin1(kHelpResource))) {
+    return QUrl(QStringLiteral("qrc") + QString::fromLatin1(kHelpResource));
+  }
+  return {};
+}
+
 HelpWindow::HelpWindow() {
   setWindowTitle(QStringLiteral("Litdex help"));
   resize(640, 520);
-  if (QFile::exists(QString::fromLatin1(kHelpResource))) {
-    setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(kHelpResource)));
+  const QUrl source = HelpSource();
+  if (!source.isEmpty()) {
+    setSource(source);
   } else {
     setPlainText(QStringLiteral("No help is available."));
   }

@@ -115,6 +115,31 @@ TEST_F(SettingsFileTest, AnUpperCaseLxfArgumentNamesTheDatafile) {
   EXPECT_EQ(index.Count(), 1);
 }
 
+// --open takes a datafile whatever the case of its extension, as a desktop hands it over; it
+// wins over a ".LXF" argument, and --keywords names the keyword list beside the stored datafile.
+TEST_F(SettingsFileTest, OpenAndKeywordsOptionsNameTheFilesToStartWith) {
+  testing::WriteDatafile(dir.File("lit.lxf"), {{"A", "1"}});
+  testing::WriteDatafile(dir.File("OTHER.lxf"), {{"X", "1"}, {"Y", "1"}});
+  StoreNamed(dir.Path(), "OTHER");
+  Start({"--open", dir.File("lit.lxf")});
+  EXPECT_EQ(settings.datafileName.Get(), "lit");
+  EXPECT_EQ(index.Count(), 1);
+  Start({"OTHER.LXF", "--open=lit.LXF"});
+  EXPECT_EQ(settings.datafileName.Get(), "lit");
+  EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
+  EXPECT_EQ(index.Count(), 1);
+  Start({"--keywords", "/lists/words.kwl", "lit.lxf"});
+  EXPECT_EQ(settings.datafileName.Get(), "OTHER");
+  EXPECT_EQ(settings.keywordFileName.Get(), "words");
+  EXPECT_EQ(settings.keywordFileDirectory.Get(), "/lists/");
+  Start({"--keywords=k.kwl", "LIT.LXF"});
+  EXPECT_EQ(settings.datafileName.Get(), "LIT");
+  // A command line with a usage error keeps to the ".LXF" rule for its first argument.
+  Start({"--open", "lit.txt"});
+  EXPECT_EQ(settings.datafileName.Get(), "OTHER");
+  EXPECT_EQ(settings.keywordFileName.Get(), "");
+}
+
 TEST_F(SettingsFileTest, ReadFailuresReportThenStartWithTheDefaults) {
   const struct {
     const char* what;

@@ -1,0 +1,93 @@
+#include "data/command_line.h"
+
+#include "data/paths.h"
+
+namespace litdex {
+namespace {
+
+struct FileOption {
+  const char* name;
+  const char* extension;
+  std::string ProgramArguments::*target;
+};
+
+constexpr FileOption kFileOptions[] = {
+    {"--open", ".lxf", &ProgramArguments::open},
+    {"--keywords", ".kwl", &ProgramArguments::keywords},
+};
+
+void Fail(ProgramArguments& parsed, const std::string& error) {
+  if (parsed.error.empty()) parsed.error = error;
+}
+
+}  // namespace
+
+ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments) {
+  ProgramArguments parsed;
+  bool options = true;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (!options || word.size() < 2 || word[0] != '-') {
+      parsed.plain.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      options = false;
+    } else if (word == "--help" || word == "-h") {
+      parsed.help = true;
+    } else if (word == "--version") {
+      parsed.version = true;
+    } else {
+      const FileOption* option = nullptr;
+      std::string value;
+      bool hasValue = false;
+      for (const FileOption& o : kFileOptions) {
+        const std::string name = o.name;
+        if (word == name) {
+          option = &o;
+          hasValue = i + 1 < arguments.size();
+          if (hasValue) value = arguments[++i];
+        } else if (word.starts_with(name + "=")) {
+          option = &o;
+          hasValue = true;
+          value = word.substr(name.size() + 1);
+        }
+      }
+      if (!option) {
+        Fail(parsed, "unknown option " + word);
+      } else if (!hasValue || value.empty()) {
+        Fail(parsed, std::string(option->name) + " needs a file name");
+      } else if (!EqualsIgnoringCase(SplitPath(value).extension, option->extension) ||
+                 SplitPath(value).baseName.empty()) {
+        Fail(parsed, std::string(option->name) + " needs a file name ending in " +
+                         option->extension + ": " + value);
+      } else {
+        parsed.*(option->target) = value;
+      }
+    }
+  }
+  return parsed;
+}
+
+std::string ProgramUsage() {
+  return "usage: litdex [--open FILE.lxf] [--keywords FILE.kwl] [FILE.LXF]\n"
+         "\n"
+         "Litdex, the scientific literature manager. Without arguments it starts with the\n"
+         "datafile and keyword list it had when it was last quit (kept in LITDEX36.INI of the\n"
+         "current directory).\n"
+         "\n"
+         "  FILE.LXF            a first argument whose extension is .LXF in capitals names the\n"
+         "                      datafile to start with; any other argument is ignored\n"
+         "  --open FILE         the datafile to start with, whatever the letter case of its\n"
+         "                      .lxf (the desktop's way to open a datafile)\n"
+         "  --keywords FILE     the keyword list to start with (a .kwl file)\n"
+         "  -h, --help          print this text and exit\n"
+         "  --version           print the version and exit\n"
+         "\n"
+         "Holding Shift while it starts ignores the settings file for this run. The session\n"
+         "log litdex36.log and win.ini live in $LITDEX_WINDIR, else $XDG_CONFIG_HOME/litdex,\n"
+         "else ~/.config/litdex. Exit status 0, or 1 when the --open datafile does not exist,\n"
+         "2 for a usage error. See litdex(1).\n";
+}
+
+}  // namespace litdex

@@ -1,0 +1,27 @@
+#pragma once
+// The desktop program's command line: a datafile to start with, in one of two forms, and the
+// options every desktop program answers without opening a window.
+
+#include <string>
+#include <vector>
+
+namespace litdex {
+
+struct ProgramArguments {
+  bool help = false;
+  bool version = false;
+  std::string open;      // --open FILE: a datafile, whatever the case of its ".lxf"
+  std::string keywords;  // --keywords FILE: a keyword list, whatever the case of its ".kwl"
+  std::vector<std::string> plain;  // every other argument, in order
+  std::string error;               // the first usage error; empty when there is none
+};
+
+// Reads the arguments (without the program name). "--" ends the options. The scan goes on past
+// a usage error, so that --help is seen wherever it stands.
+ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments);
+
+// What `litdex --help` prints.
+std::string ProgramUsage();
+inline constexpr const char* kProgramVersion = "litdex 3.64";
+
+}  // namespace litdex

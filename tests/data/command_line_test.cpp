@@ -1,0 +1,58 @@
+#include "data/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace litdex {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(CommandLine, ReadsOptionsAndPlainArguments) {
+  struct Case {
+    Words words;
+    std::string open, keywords;
+    Words plain;
+    bool help, version;
+  } cases[] = {
+      {{}, "", "", {}, false, false},
+      {{"BOOKS.LXF", "more"}, "", "", {"BOOKS.LXF", "more"}, false, false},
+      {{"--open", "a/b.lxf"}, "a/b.lxf", "", {}, false, false},
+      {{"--open", "B.LXF", "--keywords=k.KWL"}, "B.LXF", "k.KWL", {}, false, false},
+      {{"x", "--open=b.Lxf", "y"}, "b.Lxf", "", {"x", "y"}, false, false},
+      {{"-h"}, "", "", {}, true, false},
+      {{"--version", "--help"}, "", "", {}, true, true},
+      {{"--", "--help", "-"}, "", "", {"--help", "-"}, false, false},
+  };
+  for (const Case& c : cases) {
+    const ProgramArguments parsed = ParseProgramArguments(c.words);
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.open, c.open);
+    EXPECT_EQ(parsed.keywords, c.keywords);
+    EXPECT_EQ(parsed.plain, c.plain);
+    EXPECT_EQ(parsed.help, c.help);
+    EXPECT_EQ(parsed.version, c.version);
+  }
+}
+
+TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
+  struct Case {
+    Words words;
+    std::string error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"-x", "--open"}, "unknown option -x"},
+      {{"--open"}, "--open needs a file name"},
+      {{"--open="}, "--open needs a file name"},
+      {{"--open", "notes.txt"}, "--open needs a file name ending in .lxf: notes.txt"},
+      {{"--open", "dir/.lxf"}, "--open needs a file name ending in .lxf: dir/.lxf"},
+      {{"--keywords", "b.lxf"}, "--keywords needs a file name ending in .kwl: b.lxf"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseProgramArguments(c.words).error, c.error);
+  }
+  EXPECT_TRUE(ParseProgramArguments({"-platform", "offscreen", "--help"}).help);
+}
+
+}  // namespace
+}  // namespace litdex

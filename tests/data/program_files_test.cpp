@@ -1,0 +1,39 @@
+#include "data/program_files.h"
+
+#include <gtest/gtest.h>
+
+#include "data/io.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using testing::TempDir;
+
+// An installed program finds its files under PREFIX/share/litdex, one in a build tree under
+// build/share/litdex; a directory of that name is not a file.
+TEST(ProgramFiles, FoundBesideAnInstalledOrABuildTreeProgram) {
+  TempDir prefix;
+  io::MakeDirectories(prefix.File("bin"));
+  io::MakeDirectories(prefix.File("share/litdex/help"));
+  testing::WriteBytes(prefix.File("share/litdex/help/litdex.html"), "<html>");
+  EXPECT_EQ(ProgramDataFile("help/litdex.html", prefix.File("bin/")),
+            prefix.File("share/litdex/help/litdex.html"));
+  EXPECT_EQ(ProgramDataFile("help/litdex.html", prefix.Path()),
+            prefix.File("share/litdex/help/litdex.html"));
+  EXPECT_EQ(ProgramDataFile("help", prefix.Path()), "");
+  EXPECT_EQ(ProgramDataFile("sample.lxf", prefix.File("bin/")), "");
+  EXPECT_EQ(ProgramDataFile("help/litdex.html", ""), "");
+}
+
+TEST(ProgramFiles, TheUserDataDirectoryFollowsXdg) {
+  const std::string saved = Environment("XDG_DATA_HOME");
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(UserDataDirectory(), "/data/home/litdex/");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(UserDataDirectory(), HomeDirectory() + "/.local/share/litdex/");
+  if (!saved.empty()) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace litdex
