@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that every file is where a desktop and a
+# shell look for it, and that the desktop entry, the MIME package and the metadata validate
+# (with their validators, when installed).
+# usage: install_test.sh BUILD_DIR GUI(ON|OFF) PNGS(ON|OFF) SIZE...
+set -uo pipefail
+build=$1 gui=$2 pngs=$3
+shift 3
+sizes=("$@")
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+
+cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || {
+  cat "$prefix.log"; rm -f "$prefix.log"; echo "FAIL: cmake --install"; exit 1; }
+rm -f "$prefix.log"
+
+files=(bin/litdex-cli share/litdex/sample.lxf share/litdex/sample.kwl
+       share/man/man1/litdex.1 share/man/man1/litdex-cli.1
+       share/bash-completion/completions/litdex-cli)
+if [ "$gui" = ON ]; then
+  files+=(bin/litdex share/litdex/help/litdex.html share/applications/litdex.desktop
+          share/metainfo/litdex.metainfo.xml share/mime/packages/litdex.xml
+          share/icons/hicolor/scalable/apps/litdex.svg)
+fi
+for f in "${files[@]}"; do
+  [ -s "$prefix/$f" ] || problem "missing $f"
+done
+for f in bin/litdex-cli bin/litdex; do
+  [ -e "$prefix/$f" ] && { [ -x "$prefix/$f" ] || problem "$f is not executable"; }
+done
+
+# Each PNG is a PNG of its folder's size (width and height from the IHDR chunk).
+if [ "$gui" = ON ] && [ "$pngs" = ON ]; then
+  for size in "${sizes[@]}"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/litdex.png
+    if [ ! -s "$png" ]; then problem "missing ${size}x${size} icon"; continue; fi
+    read -r magic width height < <(od -An -tx1 -j0 -N24 "$png" |
+      tr -d ' \n' | sed -E 's/^(.{16}).{16}(.{8})(.{8})$/\1 \2 \3/')
+    [ "$magic" = 89504e470d0a1a0a ] || problem "${size}x${size} icon is not a PNG"
+    [ "$((16#$width))x$((16#$height))" = "${size}x${size}" ] ||
+      problem "${size}x${size} icon is $((16#$width))x$((16#$height))"
+  done
+fi
+
+# The installed programs run from the prefix and find the sample there.
+records=$("$prefix/bin/litdex-cli" list "$prefix/share/litdex/sample.lxf" | wc -l)
+[ "$records" -ge 100 ] || problem "the sample holds $records records"
+[ "$(tr -d '\r' < "$prefix/share/litdex/sample.kwl" | grep -c .)" -ge 100 ] ||
+  problem "the sample keyword list is short"
+
+if [ "$gui" = ON ]; then
+  # --help and --version need no display: without one, a window could not even be tried.
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/litdex" --help) ||
+    problem "litdex --help failed"
+  grep -q -- '--open' <<< "$out" || problem "litdex --help does not name --open"
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/litdex" --version) ||
+    problem "litdex --version failed"
+  [ "$out" = "litdex 3.64" ] || problem "litdex --version printed: $out"
+
+  entry=$prefix/share/applications/litdex.desktop
+  grep -qx 'Exec=litdex --open %f' "$entry" || problem "the desktop entry does not start litdex --open %f"
+  grep -qx 'Icon=litdex' "$entry" || problem "the desktop entry names another icon"
+  type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/litdex.xml")
+  grep -q "^MimeType=.*$type;" "$entry" || problem "the desktop entry lacks MimeType $type"
+  if command -v desktop-file-validate > /dev/null; then
+    desktop-file-validate "$entry" || problem "desktop-file-validate"
+  else
+    echo "desktop-file-validate not installed: the desktop entry was not validated"
+  fi
+  # The MIME package compiles, and its globs name both spellings of the extension.
+  if command -v update-mime-database > /dev/null; then
+    mime=$prefix/check/mime
+    mkdir -p "$mime/packages"
+    cp "$prefix/share/mime/packages/litdex.xml" "$mime/packages/"
+    errors=$(XDG_DATA_HOME=$prefix/check update-mime-database "$mime" 2>&1)
+    [ -z "$errors" ] || problem "update-mime-database: $errors"
+    # *.lxf ignores case, *.LXF is the exact name.
+    for glob in "*.lxf" "*.LXF:cs"; do
+      grep -qxF "50:$type:$glob" "$mime/globs2" || problem "globs2 lacks $glob"
+    done
+    grep -q "Litdex datafile" "$mime/$type.xml" || problem "the MIME type is not 'Litdex datafile'"
+  else
+    echo "update-mime-database not installed: the MIME package was not compiled"
+  fi
+  if command -v appstreamcli > /dev/null; then
+    # Errors only: the component id is the program's name, not a domain name we would claim.
+    out=$(appstreamcli validate --no-net "$prefix/share/metainfo/litdex.metainfo.xml" 2>&1)
+    grep -q '^E:' <<< "$out" && problem "appstreamcli validate: $out"
+  fi
+fi
+
+# Completion offers the subcommands and a subcommand's options, read from the installed program.
+complete() { :; }
+# shellcheck disable=SC1091
+source "$prefix/share/bash-completion/completions/litdex-cli"
+COMP_WORDS=("$prefix/bin/litdex-cli" "se")
+COMP_CWORD=1
+_litdex_cli
+[ "${COMPREPLY[*]}" = "search" ] || problem "completing 'se' gave: ${COMPREPLY[*]}"
+COMP_WORDS=("$prefix/bin/litdex-cli" "search" "--ig")
+COMP_CWORD=2
+_litdex_cli
+[ "${COMPREPLY[*]}" = "--ignore-accents" ] || problem "completing 'search --ig' gave: ${COMPREPLY[*]}"
+COMP_WORDS=("$prefix/bin/litdex-cli" "search" "-f" "ti")
+COMP_CWORD=3
+_litdex_cli
+[ "${COMPREPLY[*]}" = "title" ] || problem "completing '-f ti' gave: ${COMPREPLY[*]}"
+exit $fail
