@@ -12,8 +12,17 @@
 #include "ui/frames.h"
 #include "ui/routines.h"
 
+namespace {
+
+int UsageError(const std::string& error) {
+  std::cerr << "litdex: " << error << "\nTry 'litdex --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // --help and --version answer before there is any window, or a display to open one on.
+  // What needs no window is answered before there is one, or a display to open it on.
   const litdex::ProgramArguments early =
       litdex::ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (early.help || early.version) {
@@ -22,18 +31,16 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
-  QApplication app(argc, argv);
-  // Qt has taken its own options out of argv by now.
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  const litdex::ProgramArguments parsed = litdex::ParseProgramArguments(arguments);
-  if (!parsed.error.empty()) {
-    std::cerr << "litdex: " << parsed.error << "\nTry 'litdex --help'.\n";
-    return 2;
-  }
-  if (!parsed.open.empty() && !litdex::io::Exists(parsed.open)) {
-    std::cerr << "litdex: no such datafile: " << parsed.open << "\n";
+  if (!early.error.empty()) return UsageError(early.error);
+  if (!early.open.empty() && !litdex::io::Exists(early.open)) {
+    std::cerr << "litdex: no such datafile: " << early.open << "\n";
     return 1;
   }
+  QApplication app(argc, argv);
+  // Qt has taken its own options out of argv by now: what is left unknown is an error.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const litdex::ProgramArguments parsed = litdex::ParseProgramArguments(arguments);
+  if (!parsed.unknown.empty()) return UsageError("unknown option " + parsed.unknown.front());
   if (arguments.empty()) {
     const std::string here = litdex::io::CurrentDirectory();
     arguments = litdex::FirstRunArguments(here.empty() ? "./" : here,

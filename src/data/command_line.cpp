@@ -54,7 +54,7 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
         }
       }
       if (!option) {
-        Fail(parsed, "unknown option " + word);
+        parsed.unknown.push_back(word);
       } else if (!hasValue || value.empty()) {
         Fail(parsed, std::string(option->name) + " needs a file name");
       } else if (!EqualsIgnoringCase(SplitPath(value).extension, option->extension) ||

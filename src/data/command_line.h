@@ -12,8 +12,11 @@ struct ProgramArguments {
   bool version = false;
   std::string open;      // --open FILE: a datafile, whatever the case of its ".lxf"
   std::string keywords;  // --keywords FILE: a keyword list, whatever the case of its ".kwl"
-  std::vector<std::string> plain;  // every other argument, in order
-  std::string error;               // the first usage error; empty when there is none
+  std::vector<std::string> plain;    // every other argument, in order
+  std::vector<std::string> unknown;  // options that are not ours (they may be Qt's)
+  std::string error;  // the first usage error of our own options; empty when there is none
+
+  bool Valid() const { return error.empty() && unknown.empty(); }
 };
 
 // Reads the arguments (without the program name). "--" ends the options. The scan goes on past

@@ -46,7 +46,7 @@ std::string Absolute(const std::string& workingDirectory, const std::string& dir
 void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (input.arguments.empty()) return;
   const ProgramArguments parsed = ParseProgramArguments(input.arguments);
-  const bool options = parsed.error.empty();
+  const bool options = parsed.Valid();
   std::string first = input.arguments[0];
   if (options)
     first = parsed.open.empty() ? (parsed.plain.empty() ? "" : parsed.plain[0]) : parsed.open;

@@ -26,7 +26,7 @@ TEST(CommandLine, ReadsOptionsAndPlainArguments) {
   for (const Case& c : cases) {
     const ProgramArguments parsed = ParseProgramArguments(c.words);
     SCOPED_TRACE(testing::PrintToString(c.words));
-    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.Valid());
     EXPECT_EQ(parsed.open, c.open);
     EXPECT_EQ(parsed.keywords, c.keywords);
     EXPECT_EQ(parsed.plain, c.plain);
@@ -40,8 +40,7 @@ TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
     Words words;
     std::string error;
   } cases[] = {
-      {{"--frobnicate"}, "unknown option --frobnicate"},
-      {{"-x", "--open"}, "unknown option -x"},
+      {{"-x", "--open"}, "--open needs a file name"},
       {{"--open"}, "--open needs a file name"},
       {{"--open="}, "--open needs a file name"},
       {{"--open", "notes.txt"}, "--open needs a file name ending in .lxf: notes.txt"},
@@ -51,7 +50,13 @@ TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
   for (const Case& c : cases) {
     EXPECT_EQ(ParseProgramArguments(c.words).error, c.error);
   }
-  EXPECT_TRUE(ParseProgramArguments({"-platform", "offscreen", "--help"}).help);
+  // Options not ours are kept apart: before Qt has taken out its own they may be Qt's.
+  const ProgramArguments qt = ParseProgramArguments({"-platform", "offscreen", "--x", "--help"});
+  EXPECT_EQ(qt.unknown, (Words{"-platform", "--x"}));
+  EXPECT_EQ(qt.plain, Words{"offscreen"});
+  EXPECT_TRUE(qt.help);
+  EXPECT_EQ(qt.error, "");
+  EXPECT_FALSE(qt.Valid());
 }
 
 }  // namespace
