@@ -16,6 +16,7 @@
 #include "data/paths.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
+#include "records/record_manager_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "ui/routines.h"
@@ -155,6 +156,7 @@ void MainDialog::Add() {
 void MainDialog::Manage() {
   if (!NeedsDatafile() || !NeedsRecords()) return;
   App().editMode = true;
+  RunRecordManagerDialog(this);
   UpdateMainWindow();
 }
 

@@ -60,6 +60,12 @@ const std::map<int, const char*>& Table() {
       {91, "Not all records of this datafile could be loaded: the record list holds at most "
            "16380 records. The records after them stay in the file and are kept when it is "
            "saved."},
+      {110, "Problem creating conversion file\nI/O Error # "},
+      {111, "Problem writing to conversion file\nI/O Error # "},
+      {112, "Problem reading conversion file\nI/O Error # "},
+      {113, "Unable to open export datafile\nI/O Error # "},
+      {114, "The records cannot be written into the datafile they are taken from."},
+      {115, "The text cannot be written into the temporary file it is made in."},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

@@ -1,6 +1,7 @@
 #pragma once
 // What a long core loop sees of the dialog that shows its progress.
 
+#include <cmath>
 #include <string>
 
 namespace litdex {
@@ -27,6 +28,32 @@ class NoProgress : public Progress {
   void SetStatusText(const std::string&, int) override {}
   void Pump() override {}
   bool Cancelled() const override { return false; }
+};
+
+// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, and can
+// set it back to empty at the end.
+class GaugeSteps {
+ public:
+  GaugeSteps(Progress& progress, int total) : progress_(progress), total_(total) {}
+  void Show(int done) {
+    if (total_ <= 0) return;
+    const int p = static_cast<int>(std::round(done * 100.0 / total_));
+    if (p > shown_) {
+      progress_.StepGauge(p - shown_, 1);
+      shown_ = p;
+    }
+  }
+  // Back by the highest percentage shown.
+  void Reset() {
+    if (shown_ > 0) progress_.StepGaugeBack(shown_, 1);
+    shown_ = 0;
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  Progress& progress_;
+  int total_;
+  int shown_ = 0;
 };
 
 }  // namespace litdex

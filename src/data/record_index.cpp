@@ -8,9 +8,7 @@ namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
-  return CompareKeys(a.Key(), b.Key()) < 0;
-}
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return CompareKeys(a.Key(), b.Key()) < 0; }
 
 }  // namespace
 
@@ -54,6 +52,20 @@ void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
   std::merge(inFileOrder.begin(), inFileOrder.end(), entries_.begin(), entries_.end(),
              std::back_inserter(merged), KeyLess);
   entries_ = std::move(merged);
+}
+
+void RecordIndex::DeleteAll(const std::vector<int>& places) {
+  size_t next = 0;  // the next place to drop
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (next < places.size() && places[next] == static_cast<int>(i)) {
+      ++next;
+      continue;
+    }
+    if (kept != i) entries_[kept] = entries_[i];
+    ++kept;
+  }
+  entries_.resize(kept);
 }
 
 void RecordIndex::Clear() {
