@@ -27,13 +27,17 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
   bool optionsEnded = false;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
-    if (optionsEnded || w.size() < 2 || w.compare(0, 2, "--") != 0) {
-      out.positional.push_back(w);
+    if (optionsEnded || w.size() < 2 || w[0] != '-') {
+      out.positional.push_back(w);  // "-" alone is an argument, as in other tools
       continue;
     }
     if (w == "--") {
       optionsEnded = true;
       continue;
+    }
+    if (w[1] != '-') {  // no one-letter options: a name beginning with '-' follows "--"
+      std::cerr << "litdex-cli: unknown option " << w << "\n";
+      return std::nullopt;
     }
     std::string name = w.substr(2);
     std::optional<std::string> value;
@@ -50,7 +54,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
         value = words[++i];
       }
       out.options[name] = *value;
-    } else if (Contains(known, name) && !value) {
+    } else if (Contains(known, name)) {
+      if (value) {
+        std::cerr << "litdex-cli: option --" << name << " takes no value\n";
+        return std::nullopt;
+      }
       out.flags.push_back(name);
     } else {
       std::cerr << "litdex-cli: unknown option " << w << "\n";

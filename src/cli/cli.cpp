@@ -1,25 +1,36 @@
 // The subcommand table and the dispatch of litdex-cli.
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "data/io.h"
 
 namespace litdex::cli {
 
 const std::vector<Command>& Commands() {
+  // clang-format off
   static const std::vector<Command> commands = {
       {"list", "list FILE.lxf",
        "Prints one line per record in the order of the record list:\n"
-       "position, number and authors, separated by tabs.",
+       "position, number and authors, separated by tabs. The datafile is opened for\n"
+       "reading only, so a read-only file will do.",
        {}, {}, 1, RunList},
       {"dump", "dump FILE.lxf",
        "Prints every record in file order as tab-separated values under a header line.\n"
-       "CR, LF, TAB and backslash in texts are written as \\r, \\n, \\t and \\\\.",
+       "CR, LF, TAB and backslash in texts are written as \\r, \\n, \\t and \\\\.\n"
+       "The datafile is opened for reading only.",
        {}, {}, 1, RunDump},
       {"from-tsv", "from-tsv [--force] IN.tsv OUT.lxf",
-       "Creates a datafile from the output of dump. A malformed line is reported with its\n"
-       "line number and nothing is written. --force replaces an existing OUT.lxf.",
+       "Creates a datafile from the output of dump. An input without the header line\n"
+       "of dump (an empty one too) or with a malformed line (a wrong number of columns,\n"
+       "a text over its field's capacity, a NUL, an unknown escape) is reported, with\n"
+       "the line number, and OUT.lxf is not touched. --force replaces an existing\n"
+       "OUT.lxf as compact does: through a temporary file that replaces it only when\n"
+       "complete, keeping its permissions; a symbolic link stays and its target is\n"
+       "replaced.",
        {}, {"force"}, 2, RunFromTsv},
       {"compact", "compact FILE.lxf",
        "Rewrites the datafile in the order of the record list, dropping a trailing partial\n"
@@ -27,14 +38,28 @@ const std::vector<Command>& Commands() {
        {}, {}, 1, RunCompact},
       {"format", "format [--template T] FILE.lxf",
        "Writes every record in the order of the record list through the output template,\n"
-       "as bytes (Windows-1252, CR LF). The template is T, else the one in LITDEX36.INI of\n"
-       "the current directory, else \"A, Y. T J\".",
+       "as bytes (Windows-1252, CR LF). The template is T (at most 254 characters), else\n"
+       "the one in LITDEX36.INI of the current directory, else \"A, Y. T J\". The\n"
+       "datafile is opened for reading only.",
        {"template"}, {}, 1, RunFormat},
   };
+  // clang-format on
   return commands;
 }
 
 namespace {
+
+// What was written to standard output must have reached it: a full disk or a closed pipe makes
+// the run a failure, whatever the work itself did.
+int CheckedOutput(int status) {
+  std::cout.flush();
+  errno = 0;
+  const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (!lost) return status;
+  const int error = errno != 0 ? io::ErrorFromErrno(errno) : io::kDiskWrite;
+  std::cerr << "litdex-cli: cannot write the output (I/O error " << error << ")\n";
+  return status == kExitOk ? kExitFailed : status;
+}
 
 void PrintUsage(std::ostream& out) {
   out << "usage: litdex-cli SUBCOMMAND [options] ARGS\n\nSubcommands:\n";
@@ -42,9 +67,7 @@ void PrintUsage(std::ostream& out) {
   out << "\nlitdex-cli SUBCOMMAND --help describes one; --version prints the version.\n";
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& words) {
+int Run(const std::vector<std::string>& words) {
   if (words.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;
@@ -62,13 +85,16 @@ int RunCli(const std::vector<std::string>& words) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     for (const std::string& w : rest) {
       if (w == "--") break;
-      if (w == "--help") {
+      if (w == "--help" || w == "-h") {
         std::cout << "usage: litdex-cli " << c.synopsis << "\n\n" << c.help << "\n";
         return kExitOk;
       }
     }
     const auto args = ParseArguments(rest, c.valuedOptions, c.flagOptions);
-    if (!args) return kExitUsage;
+    if (!args) {
+      std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
+      return kExitUsage;
+    }
     if (args->positional.size() != c.arguments) {
       std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
       return kExitUsage;
@@ -76,10 +102,14 @@ int RunCli(const std::vector<std::string>& words) {
     UseConsoleMessages();
     return c.run(*args);
   }
-  std::cerr << "litdex-cli: unknown subcommand " << words[0] << "\n";
+  std::cerr << "litdex-cli: unknown " << (words[0][0] == '-' ? "option " : "subcommand ")
+            << words[0] << "\n";
   PrintUsage(std::cerr);
   return kExitUsage;
 }
 
-}  // namespace litdex::cli
+}  // namespace
 
+int RunCli(const std::vector<std::string>& words) { return CheckedOutput(Run(words)); }
+
+}  // namespace litdex::cli

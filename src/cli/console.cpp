@@ -46,6 +46,11 @@ std::string EscapedText(std::string_view bytes) {
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem) {
   std::string plain;
   for (size_t i = 0; i < utf8.size(); ++i) {
+    // A stored field ends at its first NUL: a NUL taken in would cut the text silently.
+    if (utf8[i] == '\0') {
+      problem = "a NUL character";
+      return std::nullopt;
+    }
     if (utf8[i] != '\\') {
       plain += utf8[i];
       continue;

@@ -18,7 +18,7 @@ void UseConsoleMessages();
 
 // A text of the datafile (Windows-1252) as UTF-8 with CR, LF, TAB and backslash escaped.
 std::string EscapedText(std::string_view bytes);
-// The reverse; nullopt for an unknown escape or a character Windows-1252 does not have.
+// The reverse; nullopt for an unknown escape, a NUL or a character Windows-1252 does not have.
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem);
 
 // Names the datafile of a "NAME.lxf" argument current in `datafile`; false (after a message)

@@ -31,8 +31,9 @@ int RunList(const Arguments& args) {
   NamedDatafile named;
   if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
   NoProgress progress;
-  const bool complete = LoadDatafile(named.datafile, named.index, progress);
-  for (int i = 0; i < named.index.Count(); ++i) {
+  const bool complete =
+      LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly);
+  for (int i = 0; i < named.index.Count() && std::cout; ++i) {
     const IndexEntry& e = named.index.At(i);
     std::cout << e.position << '\t' << e.number << '\t' << EscapedText(e.Key()) << '\n';
   }
@@ -42,7 +43,7 @@ int RunList(const Arguments& args) {
 int RunDump(const Arguments& args) {
   NamedDatafile named;
   if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
-  if (!OpenDatafile(named.datafile)) return kExitFailed;
+  if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
   const int count = RecordCount(named.datafile.file);
   if (CheckIO(42, 1)) {
     CloseDatafile(named.datafile);
@@ -50,7 +51,7 @@ int RunDump(const Arguments& args) {
   }
   PrintTsvLine(TsvHeader());
   auto record = std::make_unique<LitRecord>();
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && std::cout; ++i) {
     ReadRecord(named.datafile.file, i, *record);
     if (CheckIO(72, 63)) {
       CloseDatafile(named.datafile);
@@ -70,6 +71,7 @@ int RunFromTsv(const Arguments& args) {
     std::cerr << "litdex-cli: " << out << " exists; use --force to replace it\n";
     return kExitFailed;
   }
+  // All of the input is read and checked before OUT is touched.
   io::TextReader reader;
   if (!reader.Open(in)) {
     std::cerr << "litdex-cli: cannot read " << in << " (I/O error " << io::TakeError() << ")\n";
@@ -101,29 +103,21 @@ int RunFromTsv(const Arguments& args) {
   }
   reader.Close();
   io::TakeError();
-  // Written beside the target and moved over it only when complete.
-  io::File file;
-  const std::string temporary = out + ".tmp";
-  file.Open(temporary, io::File::Mode::kCreate);
-  if (CheckIO(55, 33)) return kExitFailed;
+  // Not even the header: this is no output of dump (a truncated pipe, a wrong file).
+  if (lineNumber == 0) {
+    std::cerr << "litdex-cli: " << in << " is empty; expected the header line of dump\n";
+    return kExitFailed;
+  }
+  DatafileReplacement replacement;
+  if (!replacement.Begin(out)) return kExitFailed;
   for (size_t i = 0; i < records.size(); ++i) {
-    WriteRecord(file, static_cast<int>(i), records[i]);
+    WriteRecord(replacement.Temporary(), static_cast<int>(i), records[i]);
     if (CheckIO(74, 79)) {
-      file.Close();
-      io::Erase(temporary);
+      replacement.Discard();
       return kExitFailed;
     }
   }
-  file.Sync();
-  const bool synced = !CheckIO(47, 13);
-  file.Close();
-  if (synced && !CheckIO(41, 15)) {
-    io::Rename(temporary, out);
-    if (!CheckIO(47, 14)) return kExitOk;
-  }
-  io::Erase(temporary);
-  io::TakeError();
-  return kExitFailed;
+  return replacement.Commit() ? kExitOk : kExitFailed;
 }
 
 int RunFormat(const Arguments& args) {
@@ -135,16 +129,24 @@ int RunFormat(const Arguments& args) {
       std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
       return kExitUsage;
     }
+    // The options dialog's template edit takes no more, and the settings could not keep it.
+    if (outputTemplate.size() > kMaxTemplateLength) {
+      std::cerr << "litdex-cli: the template is longer than " << kMaxTemplateLength
+                << " characters\n";
+      return kExitUsage;
+    }
   } else {
     Settings stored = DefaultSettings("./");
     ReadSettingsFile("./", false, stored);
     outputTemplate = stored.outputTemplate.Get();
   }
   NoProgress progress;
-  if (!LoadDatafile(named.datafile, named.index, progress)) return kExitFailed;
-  if (!OpenDatafile(named.datafile)) return kExitFailed;
+  if (!LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly)) {
+    return kExitFailed;
+  }
+  if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
   auto record = std::make_unique<LitRecord>();
-  for (int i = 0; i < named.index.Count(); ++i) {
+  for (int i = 0; i < named.index.Count() && std::cout; ++i) {
     ReadRecord(named.datafile.file, named.index.At(i).position, *record);
     if (CheckIO(72, 63)) {
       CloseDatafile(named.datafile);
@@ -152,7 +154,6 @@ int RunFormat(const Arguments& args) {
     }
     std::cout << FormatRecord(*record, outputTemplate);
   }
-  std::cout.flush();
   return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
 }
 

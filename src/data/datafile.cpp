@@ -20,8 +20,10 @@ void CurrentDatafile::Forget() {
   settings.datafileDirectory.Set("");
 }
 
-bool OpenDatafile(CurrentDatafile& datafile) {
-  datafile.file.Open(datafile.FullName(), io::File::Mode::kReadWrite);
+bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access) {
+  datafile.file.Open(datafile.FullName(), access == DatafileAccess::kReadOnly
+                                              ? io::File::Mode::kReadOnly
+                                              : io::File::Mode::kReadWrite);
   if (CheckIO(42, 1)) {
     datafile.Forget();
     return false;

@@ -30,9 +30,14 @@ struct CurrentDatafile {
   void Forget();
 };
 
-// Opens the current datafile for reading and writing. On failure reports message 42 (site 1),
-// leaves no current datafile and returns false.
-bool OpenDatafile(CurrentDatafile& datafile);
+// How a datafile is opened: the program itself always asks for writing too; a tool that only
+// reads (litdex-cli list, dump, format) asks for reading only, so that it works on a read-only
+// file.
+enum class DatafileAccess { kReadWrite, kReadOnly };
+
+// Opens the current datafile (for reading and writing unless told otherwise). On failure reports
+// message 42 (site 1), leaves no current datafile and returns false.
+bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access = DatafileAccess::kReadWrite);
 // Closes it; on failure reports message 41 (site 2) and returns false.
 bool CloseDatafile(CurrentDatafile& datafile);
 

@@ -137,6 +137,9 @@ bool File::Open(const std::string& path, Mode mode) {
   }
   path_ = path;
   if (Fails(mode == Mode::kCreate ? Op::kCreate : Op::kOpen)) return false;
+  if ((mode == Mode::kReadWrite || mode == Mode::kAppend) && Fails(Op::kOpenForWriting)) {
+    return false;
+  }
   int flags = O_CLOEXEC;
   switch (mode) {
     case Mode::kReadWrite:
@@ -285,6 +288,35 @@ bool TextReader::ReadLine(std::string& line) {
       return true;
     }
   }
+}
+
+bool Replacement::Begin(const std::string& path, Naming naming) {
+  target_ = RealPath(path);
+  std::string temporaryName = target_ + ".tmp";
+  if (naming == Naming::kExtensionReplaced) {
+    const size_t nameStart = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
+    const size_t dot = target_.rfind('.');
+    if (dot != std::string::npos && dot >= nameStart && target_.substr(dot) != ".tmp") {
+      temporaryName = target_.substr(0, dot) + ".tmp";  // a target named *.tmp keeps .tmp.tmp
+    }
+  }
+  created_ = temporary_.Open(temporaryName, File::Mode::kCreate);
+  if (created_) CopyMode(target_, temporaryName);
+  return created_;
+}
+
+bool Replacement::Rename() {
+  if (!io::Rename(temporary_.Path(), target_)) return false;
+  const size_t slash = target_.rfind('/');
+  SyncDirectory(slash == std::string::npos ? std::string() : target_.substr(0, slash + 1));
+  return Succeed();
+}
+
+void Replacement::Discard() {
+  const int error = pendingError;
+  if (temporary_.IsOpen()) temporary_.Close();
+  if (created_) Erase(temporary_.Path());  // never a file this did not create
+  pendingError = error;
 }
 
 bool Erase(const std::string& path) {

@@ -27,7 +27,22 @@ int PendingError();
 int TakeError();
 void SetError(int error);
 
-enum class Op { kOpen, kCreate, kSeek, kRead, kWrite, kSync, kClose, kErase, kRename, kList };
+enum class Op {
+  kOpen,
+  kCreate,
+  kSeek,
+  kRead,
+  kWrite,
+  kSync,
+  kClose,
+  kErase,
+  kRename,
+  kList,
+  // An open of an existing file that asks for writing (read-write or append), as a read-only
+  // file refuses it; an open for reading only is not one. (Tests run as root, which a
+  // read-only mode does not stop.)
+  kOpenForWriting,
+};
 
 // Fault injection: the nth operation of a kind from now on (1 = the next one) fails with
 // `error`; or the next operation of a kind on a path. Faults are used up when they fire.
@@ -90,6 +105,37 @@ class TextReader {
   size_t start_ = 0;
   bool eof_ = false;
   bool pendingCr_ = false;
+};
+
+// A file written anew without ever being missing or partly written: the new contents go to a
+// temporary file beside the file a path really names (links resolved, so a symbolic link stays
+// a link and its target is replaced), which takes the old file's permissions and replaces it in
+// one rename once it is complete and on disk. Each step leaves its error pending on failure, for
+// the caller's own message; the old file is then untouched.
+class Replacement {
+ public:
+  enum class Naming {
+    kExtensionReplaced,  // books.lxf is written as books.tmp
+    kExtensionAdded,     // kw.kwl is written as kw.kwl.tmp
+  };
+
+  // Creates the temporary file for `path`, which need not exist yet.
+  bool Begin(const std::string& path, Naming naming);
+  File& Temporary() { return temporary_; }
+  // The file that will be replaced: `path` with every link resolved.
+  const std::string& Target() const { return target_; }
+  bool Sync() { return temporary_.Sync(); }
+  bool Close() { return temporary_.Close(); }
+  // Puts the closed temporary file in the target's place, then syncs the directory (a directory
+  // that cannot be synced is no failure: the rename has happened).
+  bool Rename();
+  // Closes and removes the temporary file; keeps the pending error as it was.
+  void Discard();
+
+ private:
+  std::string target_;
+  File temporary_;
+  bool created_ = false;
 };
 
 bool Erase(const std::string& path);

@@ -16,22 +16,38 @@ int GaugeTotal(const std::string& path) {
   return static_cast<int>(std::round(size / static_cast<double>(kRecordSize)));
 }
 
-void WarnIndexFull() {
-  Beep(0);
-  MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
+}  // namespace
+
+bool DatafileReplacement::Begin(const std::string& datafileName) {
+  replacement_.Begin(datafileName, io::Replacement::Naming::kExtensionReplaced);
+  return !CheckIO(55, 12);
 }
 
-// A failed save leaves no temporary file behind; its removal is best effort.
-void DiscardTemporary(io::File& temporary) {
-  temporary.Close();
-  io::Erase(temporary.Path());
+bool DatafileReplacement::Commit() {
+  // The new file must be on disk before it replaces the old one.
+  replacement_.Sync();
+  if (CheckIO(47, 13)) {
+    Discard();
+    return false;
+  }
+  replacement_.Close();
+  CheckIO(41, 15);
+  replacement_.Rename();
+  if (CheckIO(47, 14)) {
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+void DatafileReplacement::Discard() {
+  replacement_.Discard();
   io::TakeError();
 }
 
-}  // namespace
-
-bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {
-  if (!OpenDatafile(datafile)) return false;
+bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
+                  DatafileAccess access) {
+  if (!OpenDatafile(datafile, access)) return false;
   const int total = GaugeTotal(datafile.file.Path());
   int records = RecordCount(datafile.file);
   io::TakeError();
@@ -57,27 +73,20 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
   const bool closed = CloseDatafile(datafile);
   if (complete && loadable < records) {
     index.SetTail(loadable, records - loadable);
-    WarnIndexFull();
+    ShowWarning(91);
   }
   return complete && closed;
 }
 
 bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {
-  // A datafile reached through a link is replaced where it really lies, and keeps its
-  // permissions.
-  const std::string path = io::RealPath(datafile.FullName());
-  const SplitName name = SplitPath(path);
-  std::string temporaryName = name.directory + name.baseName + ".tmp";
-  if (temporaryName == path) temporaryName += ".tmp";  // a link to a file named *.tmp
-  io::File temporary;
-  temporary.Open(temporaryName, io::File::Mode::kCreate);
-  if (CheckIO(55, 12)) return false;
-  io::CopyMode(path, temporary.Path());
+  DatafileReplacement replacement;
+  if (!replacement.Begin(datafile.FullName())) return false;
+  io::File& temporary = replacement.Temporary();
   if (!OpenDatafile(datafile)) {
-    DiscardTemporary(temporary);
+    replacement.Discard();
     return false;
   }
-  GaugeSteps gauge(progress, GaugeTotal(path));
+  GaugeSteps gauge(progress, GaugeTotal(replacement.Target()));
   auto record = std::make_unique<LitRecord>();
   const int count = index.Count();
   const int written = count + index.TailCount();
@@ -88,36 +97,21 @@ bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
     ReadRecord(datafile.file, from, *record);
     if (CheckIO(72, 62)) {
       CloseDatafile(datafile);
-      DiscardTemporary(temporary);
+      replacement.Discard();
       return false;
     }
     WriteRecord(temporary, i, *record);
     if (CheckIO(74, 75)) {
       CloseDatafile(datafile);
-      DiscardTemporary(temporary);
+      replacement.Discard();
       return false;
     }
   }
   if (!CloseDatafile(datafile)) {
-    DiscardTemporary(temporary);
+    replacement.Discard();
     return false;
   }
-  // The new file must be on disk before it replaces the old one.
-  temporary.Sync();
-  if (CheckIO(47, 13)) {
-    DiscardTemporary(temporary);
-    return false;
-  }
-  temporary.Close();
-  CheckIO(41, 15);
-  io::Rename(temporary.Path(), path);
-  if (CheckIO(47, 14)) {
-    io::Erase(temporary.Path());
-    io::TakeError();
-    return false;
-  }
-  io::SyncDirectory(name.directory);
-  io::TakeError();
+  if (!replacement.Commit()) return false;
   for (int i = 0; i < count; ++i) index.At(i).position = i;
   if (index.TailCount() > 0) index.SetTail(count, index.TailCount());
   return true;

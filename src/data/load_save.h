@@ -1,6 +1,8 @@
 #pragma once
 // Filling the record index from the current datafile, and writing the datafile back in index order.
 
+#include <string>
+
 #include "data/datafile.h"
 #include "data/progress.h"
 #include "data/record_index.h"
@@ -11,7 +13,28 @@ namespace litdex {
 // gauge 1 as the records are read. Stops with message 72 (site 63) at a read error, keeping
 // what was read. A file of more records than the index holds loads the first ones and keeps
 // the rest as the index's tail, with a warning. Returns true when every record was read.
-bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress);
+bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
+                  DatafileAccess access = DatafileAccess::kReadWrite);
+
+// A datafile written anew through io::Replacement (books.tmp beside books.lxf), with the
+// datafile's messages for each failed step.
+class DatafileReplacement {
+ public:
+  // Creates the temporary file for `datafileName` (which need not exist yet); on failure
+  // reports message 55 (site 12) and returns false.
+  bool Begin(const std::string& datafileName);
+  io::File& Temporary() { return replacement_.Temporary(); }
+  const std::string& Target() const { return replacement_.Target(); }
+  // Syncs and closes the temporary file and renames it over the datafile (messages 47 site 13,
+  // 41 site 15 and the save goes on, 47 site 14). False, with the temporary file removed and
+  // the old datafile in place, when it could not replace it.
+  bool Commit();
+  // Closes and removes the temporary file (no message).
+  void Discard();
+
+ private:
+  io::Replacement replacement_;
+};
 
 // Rewrites the current datafile with the indexed records in index order (then the tail),
 // through a temporary file that replaces the datafile only when it is complete and on disk.

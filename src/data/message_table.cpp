@@ -60,6 +60,9 @@ const std::map<int, const char*>& Table() {
       {91, "Not all records of this datafile could be loaded: the record list holds at most "
            "16380 records. The records after them stay in the file and are kept when it is "
            "saved."},
+      {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
+           "most 16380 keywords. The keywords after them stay in the file and are kept when "
+           "it is saved."},
       {110, "Problem creating conversion file\nI/O Error # "},
       {111, "Problem writing to conversion file\nI/O Error # "},
       {112, "Problem reading conversion file\nI/O Error # "},

@@ -45,6 +45,11 @@ bool CheckIO(int messageId, int siteCode) {
   return true;
 }
 
+void ShowWarning(int textId) {
+  Beep(0);
+  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
+}
+
 void ShowMessage(int textId, int captionId) {
   Beep(0);
   std::string text = MessageText(textId);

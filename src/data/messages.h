@@ -44,5 +44,7 @@ bool CheckIO(int messageId, int siteCode);
 
 // Beeps and shows a text and caption from the message table with an OK button.
 void ShowMessage(int textId, int captionId);
+// Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning".
+void ShowWarning(int textId);
 
 }  // namespace litdex

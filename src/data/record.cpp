@@ -7,30 +7,31 @@ namespace {
 
 struct Slot {
   char* bytes;
-  size_t size;      // bytes the field occupies
-  size_t capacity;  // characters it may hold
+  size_t capacity;  // characters it may hold; the field has room for its NUL after them
 };
 
 Slot SlotOf(LitRecord& r, Field field) {
   switch (field) {
     case Field::kAuthors:
-      return {r.authors, sizeof r.authors, kAuthorsCapacity};
+      return {r.authors, kAuthorsCapacity};
     case Field::kYear:
-      return {r.year, sizeof r.year, kYearCapacity};
+      return {r.year, kYearCapacity};
     case Field::kTitle:
-      return {r.title, sizeof r.title, kTitleCapacity};
+      return {r.title, kTitleCapacity};
     case Field::kJournal:
-      return {r.journal, sizeof r.journal, kJournalCapacity};
+      return {r.journal, kJournalCapacity};
     case Field::kNumber:
-      return {r.number, sizeof r.number, kNumberCapacity};
+      return {r.number, kNumberCapacity};
     case Field::kAbstract:
-      return {r.abstract, sizeof r.abstract, kAbstractCapacity};
+      return {r.abstract, kAbstractCapacity};
   }
-  return {r.authors, sizeof r.authors, kAuthorsCapacity};
+  return {r.authors, kAuthorsCapacity};
 }
 
-std::string TextOf(const char* bytes, size_t size) {
-  return std::string(bytes, strnlen(bytes, size));
+// A field's text ends at its NUL, or at its capacity when a damaged or foreign file left the NUL
+// out: the byte where the NUL belongs (and the spare byte after it) never counts as text.
+std::string TextOf(const char* bytes, size_t capacity) {
+  return std::string(bytes, strnlen(bytes, capacity));
 }
 
 void Store(char* bytes, size_t capacity, std::string_view text) {
@@ -43,11 +44,11 @@ void Store(char* bytes, size_t capacity, std::string_view text) {
 
 std::string GetField(const LitRecord& record, Field field) {
   const Slot slot = SlotOf(const_cast<LitRecord&>(record), field);
-  return TextOf(slot.bytes, slot.size);
+  return TextOf(slot.bytes, slot.capacity);
 }
 
 std::string GetKeyword(const LitRecord& record, int k) {
-  return TextOf(record.keywords[k], sizeof record.keywords[k]);
+  return TextOf(record.keywords[k], kKeywordCapacity);
 }
 
 void SetField(LitRecord& record, Field field, std::string_view text) {

@@ -46,7 +46,8 @@ inline constexpr size_t kRecordSize = sizeof(LitRecord);
 
 enum class Field { kAuthors, kYear, kTitle, kJournal, kNumber, kAbstract };
 
-// The text of a field up to its first NUL (never past the field's bytes).
+// The text of a field up to its first NUL, and never more than the field's capacity: the one way
+// every part of the program reads a stored text.
 std::string GetField(const LitRecord& record, Field field);
 std::string GetKeyword(const LitRecord& record, int k);  // k from 0 to 9
 // Stores a text cut to the field's capacity, followed by a NUL; the bytes after it are left.

@@ -18,7 +18,8 @@ IndexEntry::IndexEntry(const LitRecord& record, int pos, uint16_t num)
 }
 
 std::string_view IndexEntry::Key() const {
-  return std::string_view(sortText, strnlen(sortText, sizeof sortText));
+  // Read as the authors field is (GetField): within its capacity even without a NUL.
+  return std::string_view(sortText, strnlen(sortText, kAuthorsCapacity));
 }
 
 int CompareKeys(std::string_view a, std::string_view b) {

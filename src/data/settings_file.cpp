@@ -68,7 +68,7 @@ bool StoreSettings(const std::string& workingDirectory, const Settings& settings
   std::vector<io::DirEntry> entries;
   if (io::ListDirectory(workingDirectory, entries)) {
     for (const io::DirEntry& e : entries) {
-      if (!e.isDirectory && MatchesWildcard(e.name, "search*.lxf")) {
+      if (!e.isDirectory && IsResultDatafileName(e.name)) {
         io::Erase(workingDirectory + e.name);
       }
     }

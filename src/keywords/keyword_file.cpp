@@ -1,5 +1,7 @@
 #include "keywords/keyword_file.h"
 
+#include <vector>
+
 #include "data/busy.h"
 #include "data/io.h"
 #include "data/messages.h"
@@ -20,6 +22,8 @@ constexpr int kCloseSite = 17;
 // A failed write (a full disk) is reported with the create message under a code used nowhere
 // else, so that a user's report tells it from a failed create.
 constexpr int kWriteSite = 18;
+constexpr int kRenameSite = 20;  // the new file could not take the old one's place
+constexpr int kListFullWarning = 92;
 
 std::string KeywordFilePath(const std::string& directory, const std::string& name) {
   return ResolveName(directory + name + kKeywordFileExtension);
@@ -48,23 +52,36 @@ bool AskForName(Settings& settings, const std::string& workingDirectory,
 KeywordList LoadKeywordList(Settings& settings) {
   KeywordList list;
   if (settings.keywordFileName.Empty()) return list;
-  BusyCursor busy;
-  io::TextReader reader;
-  bool ok = reader.Open(
-      KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()));
-  if (ok) {
-    std::string line;
-    while (reader.ReadLine(line)) list.Insert(line);  // the list cuts over-long lines
-    // A read error mid-file counts as an unreadable file: keeping the name would let the next
-    // save overwrite the intact file on disk with the part that was read.
-    ok = io::PendingError() == 0;
-    reader.Close();
+  std::vector<std::string> tail;
+  bool ok = false;
+  {
+    BusyCursor busy;
+    io::TextReader reader;
+    ok = reader.Open(
+        KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()));
+    if (ok) {
+      std::string line;
+      while (reader.ReadLine(line)) {
+        if (list.Full()) {
+          tail.push_back(line);
+        } else {
+          list.Insert(line);  // the list cuts over-long lines
+        }
+      }
+      // A read error mid-file counts as an unreadable file: keeping the name would let the next
+      // save overwrite the intact file on disk with the part that was read.
+      ok = io::PendingError() == 0;
+      reader.Close();
+    }
+    io::TakeError();
   }
-  io::TakeError();
   if (!ok) {
     list.Clear();
     settings.keywordFileName.Set("");
     settings.keywordFileDirectory.Set("");
+  } else if (!tail.empty()) {
+    list.SetTail(std::move(tail));
+    ShowWarning(kListFullWarning);
   }
   return list;
 }
@@ -78,24 +95,32 @@ bool SaveKeywordList(Settings& settings, const std::string& workingDirectory,
   if (list.Empty()) return false;  // an old file keeps its contents
 
   BusyCursor busy;
-  io::File file;
-  if (!file.Open(
+  std::string text;
+  for (const std::string& keyword : list.Entries()) text += keyword + "\r\n";
+  for (const std::string& line : list.Tail()) text += line + "\r\n";
+  // Written beside the file and put in its place only when whole: a full disk or a failed step
+  // leaves the old keyword file as it was, never a shorter one.
+  io::Replacement replacement;
+  if (!replacement.Begin(
           KeywordFilePath(settings.keywordFileDirectory.Get(), settings.keywordFileName.Get()),
-          io::File::Mode::kCreate)) {
+          io::Replacement::Naming::kExtensionAdded)) {
     CheckIO(kCreateProblem, kCreateSite);
     return false;
   }
-  std::string text;
-  for (const std::string& keyword : list.Entries()) text += keyword + "\r\n";
   // The sync makes a full disk show here rather than pass unnoticed after the close.
-  if (!file.Write(text.data(), text.size()) || !file.Sync()) {
+  if (!replacement.Temporary().Write(text.data(), text.size()) || !replacement.Sync()) {
     CheckIO(kCreateProblem, kWriteSite);
-    file.Close();
-    io::TakeError();
+    replacement.Discard();
     return false;
   }
-  if (!file.Close()) {
+  if (!replacement.Close()) {
     CheckIO(kCloseProblem, kCloseSite);
+    replacement.Discard();
+    return false;
+  }
+  if (!replacement.Rename()) {
+    CheckIO(kCreateProblem, kRenameSite);
+    replacement.Discard();
     return false;
   }
   return true;

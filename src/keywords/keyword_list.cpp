@@ -47,7 +47,7 @@ std::optional<size_t> KeywordList::IndexOf(std::string_view text) const {
 
 bool KeywordList::Insert(std::string_view text) {
   const Lookup lookup = Find(text);
-  if (lookup.found || entries_.size() >= kMaxKeywords) return false;
+  if (lookup.found || Full()) return false;
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(lookup.index), LowerAZ(Cut(text)));
   return true;
 }

@@ -28,6 +28,7 @@ class KeywordList {
 
   size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
+  bool Full() const { return entries_.size() >= kMaxKeywords; }
   const std::string& At(size_t i) const { return entries_[i]; }
   const std::vector<std::string>& Entries() const { return entries_; }
 
@@ -40,10 +41,20 @@ class KeywordList {
   void RemoveAt(size_t i);
   // False when no entry equals the text.
   bool Remove(std::string_view text);
-  void Clear() { entries_.clear(); }
+  // Empties the list, its tail included.
+  void Clear() {
+    entries_.clear();
+    tail_.clear();
+  }
+
+  // The lines of the keyword file beyond what the list can hold, exactly as read: never shown
+  // or searched, and written after the list when it is saved, so no save shortens the file.
+  const std::vector<std::string>& Tail() const { return tail_; }
+  void SetTail(std::vector<std::string> lines) { tail_ = std::move(lines); }
 
  private:
   std::vector<std::string> entries_;
+  std::vector<std::string> tail_;
 };
 
 }  // namespace litdex

@@ -10,6 +10,8 @@
 namespace litdex {
 
 inline constexpr size_t kFormattedRecordLimit = 2500;
+// The longest output template: what the options dialog's edit takes and the settings keep.
+inline constexpr size_t kMaxTemplateLength = 254;
 
 // The template's letters A Y T J N K R P S give the record's fields, every other character
 // stands for itself, and CR LF ends the text; the whole is cut at 2500 characters.

@@ -24,12 +24,20 @@ struct CliRun {
   std::string err;
 };
 
-CliRun Cli(std::vector<std::string> words) {
+// Standard output on a full disk: nothing it is given can be written.
+class FullDisk : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+CliRun Cli(std::vector<std::string> words, std::streambuf* stdoutBuffer = nullptr) {
   std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldOut = std::cout.rdbuf(stdoutBuffer ? stdoutBuffer : out.rdbuf());
   auto* oldErr = std::cerr.rdbuf(err.rdbuf());
   const int status = RunCli(words);
   std::cout.rdbuf(oldOut);
+  std::cout.clear();
   std::cerr.rdbuf(oldErr);
   SetMessageBoxRoutine(nullptr);
   return {status, out.str(), err.str()};
@@ -75,6 +83,7 @@ TEST_F(CliTest, FromTsvWritesNothingForAMalformedLine) {
       {"type", "1\t300\t2" + std::string(15, '\t')},
       {"capacity", "1\t1\t2\t\t123456789" + std::string(13, '\t')},
       {"codec", "1\t1\t2\t\xE4\xB8\xAD" + std::string(14, '\t')},
+      {"nul", "1\t1\t2\tSmith" + std::string(1, '\0') + "Jones" + std::string(14, '\t')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,6 +105,75 @@ TEST_F(CliTest, FromTsvNeverReplacesADatafileUnasked) {
   EXPECT_EQ(ReadBytes(dir.File("keep.lxf")).size(), 2 * kRecordSize);
   EXPECT_EQ(Cli({"from-tsv", "--force", dir.File("in.tsv"), dir.File("keep.lxf")}).status, 0);
   EXPECT_EQ(ReadBytes(dir.File("keep.lxf")), before);
+}
+
+TEST_F(CliTest, FromTsvRefusesAnInputThatIsNoDumpAndLeavesOutAlone) {
+  testing::WriteDatafile(dir.File("keep.lxf"), {{"Mine", "1"}});
+  const std::string before = ReadBytes(dir.File("keep.lxf"));
+  const std::string dump = Cli({"dump", dir.File("keep.lxf")}).out;
+  const struct {
+    const char* what;
+    std::string input;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "is empty"},
+      {"no header", dump.substr(dump.find('\n') + 1), ":1: expected the header line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(dir.File("in.tsv"), c.input);
+    const CliRun r = Cli({"from-tsv", "--force", dir.File("in.tsv"), dir.File("keep.lxf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("keep.lxf")), before);
+    EXPECT_FALSE(io::Exists(dir.File("keep.tmp")));
+  }
+  // A header alone is a dump of an empty datafile.
+  WriteBytes(dir.File("in.tsv"), dump.substr(0, dump.find('\n') + 1));
+  EXPECT_EQ(Cli({"from-tsv", "--force", dir.File("in.tsv"), dir.File("keep.lxf")}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("keep.lxf")), "");
+}
+
+TEST_F(CliTest, FromTsvForceReplacesALinkedTargetKeepingLinkAndPermissions) {
+  namespace fs = std::filesystem;
+  testing::WriteDatafile(dir.File("real.lxf"), {{"Old", "1"}, {"Older", "2"}});
+  fs::permissions(dir.File("real.lxf"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(dir.File("real.lxf"), dir.File("link.lxf"));
+  testing::WriteDatafile(dir.File("new.lxf"), {{"New", "3"}});
+  WriteBytes(dir.File("in.tsv"), Cli({"dump", dir.File("new.lxf")}).out);
+  ASSERT_EQ(Cli({"from-tsv", "--force", dir.File("in.tsv"), dir.File("link.lxf")}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.lxf")));
+  EXPECT_EQ(ReadBytes(dir.File("real.lxf")), ReadBytes(dir.File("new.lxf")));
+  EXPECT_EQ(fs::status(dir.File("real.lxf")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(CliTest, DumpOfADamagedDatafileIsAcceptedBackByFromTsv) {
+  // Records of a damaged or foreign file: fields filled to their last byte without a NUL, and
+  // every byte value from 1 to 255 in them. Each field reads up to its capacity only, so what
+  // dump writes fits the fields again.
+  std::string bytes(2 * kRecordSize, 'x');
+  for (size_t i = kRecordSize; i < bytes.size(); ++i) bytes[i] = static_cast<char>(1 + i % 255);
+  WriteBytes(dir.File("damaged.lxf"), bytes);
+  const CliRun dump = Cli({"dump", dir.File("damaged.lxf")});
+  ASSERT_EQ(dump.status, 0);
+  WriteBytes(dir.File("d.tsv"), dump.out);
+  const CliRun back = Cli({"from-tsv", dir.File("d.tsv"), dir.File("copy.lxf")});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(Cli({"dump", dir.File("copy.lxf")}).out, dump.out);
+  EXPECT_EQ(ReadBytes(dir.File("copy.lxf")).size(), 2 * kRecordSize);
+  // The all-x record, as every reader shows it.
+  EXPECT_NE(
+      Cli({"list", dir.File("damaged.lxf")}).out.find("0\t0\t" + std::string(150, 'x') + "\n"),
+      std::string::npos);
+  std::string keywords = std::string(30, 'x');
+  for (int k = 1; k < kKeywordCount; ++k) keywords += " / " + std::string(30, 'x');
+  const std::string formatted =
+      Cli({"format", "--template", "A|Y|N|K", dir.File("damaged.lxf")}).out;
+  EXPECT_EQ(formatted.substr(0, formatted.find('\r')), std::string(150, 'x') + "|" +
+                                                           std::string(8, 'x') + "|" +
+                                                           std::string(8, 'x') + "|" + keywords);
 }
 
 TEST_F(CliTest, CompactRewritesInIndexOrderAndDropsAPartialRecord) {
@@ -120,11 +198,16 @@ TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
 TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
   testing::WriteDatafile(dir.File("f.lxf"), {{"Zed", "2", "Last"}, {"Abel", "1", "First"}});
   EXPECT_EQ(Cli({"format", "--template", "N:T", dir.File("f.lxf")}).out, "1:First\r\n2:Last\r\n");
-  EXPECT_EQ(Cli({"format", dir.File("f.lxf"), "--template=[\xC3\xA9" "A]"}).out,
-            "[\xE9" "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
+  EXPECT_EQ(Cli({"format", dir.File("f.lxf"),
+                 "--template=[\xC3\xA9"
+                 "A]"})
+                .out,
+            "[\xE9"
+            "Abel]\r\n[\xE9Zed]\r\n");  // bytes, as the file holds them
   Settings stored = DefaultSettings(dir.Path());
   stored.outputTemplate.Set("A (N)");
-  WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&stored), sizeof stored));
+  WriteBytes(dir.File("LITDEX36.INI"),
+             std::string(reinterpret_cast<char*>(&stored), sizeof stored));
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
   const CliRun storedRun = Cli({"format", "f.lxf"});
@@ -135,14 +218,87 @@ TEST_F(CliTest, FormatUsesTheGivenOrTheStoredTemplate) {
   EXPECT_EQ(defaultRun.out, "Abel, . First \r\nZed, . Last \r\n");
 }
 
-TEST_F(CliTest, UsageErrorsExitWithTwo) {
-  for (const auto& words : std::vector<std::vector<std::string>>{
-           {}, {"frobnicate"}, {"list"}, {"list", "a.lxf", "b.lxf"}, {"list", "--bogus", "a.lxf"},
-           {"list", dir.File("notes.txt")}}) {
+TEST_F(CliTest, FormatRefusesATemplateTheOptionsDialogWouldNotTake) {
+  testing::WriteDatafile(dir.File("f.lxf"), {{"Abel", "1"}});
+  const CliRun longest = Cli({"format", "--template", std::string(254, 'N'), dir.File("f.lxf")});
+  EXPECT_EQ(longest.status, 0);
+  EXPECT_EQ(longest.out, std::string(254, '1') + "\r\n");
+  const CliRun over = Cli({"format", "--template", std::string(255, 'N'), dir.File("f.lxf")});
+  EXPECT_EQ(over.status, 2);
+  EXPECT_EQ(over.out, "");
+  EXPECT_NE(over.err.find("longer than 254 characters"), std::string::npos) << over.err;
+}
+
+TEST_F(CliTest, ReadingSubcommandsOpenTheDatafileForReadingOnly) {
+  // The fault stands for a read-only file: it refuses every open that asks for writing.
+  testing::WriteDatafile(dir.File("ro.lxf"), {{"Abel", "1"}});
+  const struct {
+    std::vector<std::string> words;
+    int status;
+  } cases[] = {{{"list", dir.File("ro.lxf")}, 0},
+               {{"dump", dir.File("ro.lxf")}, 0},
+               {{"format", "--template", "A", dir.File("ro.lxf")}, 0},
+               {{"compact", dir.File("ro.lxf")}, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words[0]);
+    io::ClearFaults();
+    io::InjectPathFault(dir.File("ro.lxf"), io::Op::kOpenForWriting, io::kAccessDenied);
+    const CliRun r = Cli(c.words);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status == 0) EXPECT_NE(r.out.find("Abel"), std::string::npos);
+  }
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+  testing::WriteDatafile(dir.File("f.lxf"), {{"Abel", "1"}});
+  for (const auto& words : std::vector<std::vector<std::string>>{{"list", dir.File("f.lxf")},
+                                                                 {"dump", dir.File("f.lxf")},
+                                                                 {"format", dir.File("f.lxf")},
+                                                                 {"--help"},
+                                                                 {"--version"},
+                                                                 {"format", "--help"}}) {
+    SCOPED_TRACE(words[0]);
+    FullDisk full;
+    const CliRun r = Cli(words, &full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the output (I/O error 101)"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwoAndNameTheWrongOption) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{},
+                                                                 {"frobnicate"},
+                                                                 {"list"},
+                                                                 {"list", "a.lxf", "b.lxf"},
+                                                                 {"list", dir.File("notes.txt")}}) {
     EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
   }
+  const struct {
+    std::vector<std::string> words;
+    const char* message;
+  } named[] = {
+      {{"list", "--bogus", "a.lxf"}, "unknown option --bogus"},
+      {{"list", "-x", "a.lxf"}, "unknown option -x"},
+      {{"list", "a.lxf", "-x"}, "unknown option -x"},
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"from-tsv", "--force=yes", "a.tsv", "b.lxf"}, "option --force takes no value"},
+      {{"format", "a.lxf", "--template"}, "option --template needs a value"},
+  };
+  for (const auto& c : named) {
+    const CliRun r = Cli(c.words);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.words);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  // A name that begins with '-' is given after "--".
+  testing::WriteDatafile(dir.File("-odd.lxf"), {{"Abel", "1"}});
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const CliRun odd = Cli({"list", "--", "-odd.lxf"});
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(odd.status, 0) << odd.err;
   EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
   EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
+  EXPECT_NE(Cli({"dump", "-h"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ TEST(RecordNumber, ConvertsAsTheOldRuntimeDid) {
   const struct {
     const char* text;
     uint16_t number;
-  } cases[] = {{"", 0},       {"17", 17},     {" 17", 17},     {"   5", 5},    {"12a", 0},
-               {"17 ", 0},    {"+8", 8},      {"-1", 65535},   {"-", 0},      {"65536", 0},
-               {"65537", 1},  {"99999999", 57599}, {"1 2", 0},  {"0x10", 0}};
+  } cases[] = {{"", 0},      {"17", 17},          {" 17", 17},   {"   5", 5}, {"12a", 0},
+               {"17 ", 0},   {"+8", 8},           {"-1", 65535}, {"-", 0},    {"65536", 0},
+               {"65537", 1}, {"99999999", 57599}, {"1 2", 0},    {"0x10", 0}};
   for (const auto& c : cases) EXPECT_EQ(RecordNumber(c.text), c.number) << '"' << c.text << '"';
 }
 
@@ -26,13 +26,16 @@ TEST(Fields, ReadUpToTheFirstNulAndNeverShowAnOlderTail) {
   EXPECT_EQ(std::string(r.title + 7, 5), "longe");  // the tail stays in the buffer
 }
 
+struct FieldCase {
+  Field field;
+  size_t capacity;
+};
+constexpr FieldCase kCapacities[] = {{Field::kAuthors, 150}, {Field::kYear, 8},
+                                     {Field::kTitle, 300},   {Field::kJournal, 150},
+                                     {Field::kNumber, 8},    {Field::kAbstract, 1499}};
+
 TEST(Fields, AreCutToTheirCapacityWithTheNulInside) {
-  const struct {
-    Field field;
-    size_t capacity;
-  } cases[] = {{Field::kAuthors, 150}, {Field::kYear, 8},    {Field::kTitle, 300},
-               {Field::kJournal, 150}, {Field::kNumber, 8},  {Field::kAbstract, 1499}};
-  for (const auto& c : cases) {
+  for (const auto& c : kCapacities) {
     LitRecord r;
     std::memset(&r, 'z', sizeof r);
     SetField(r, c.field, std::string(c.capacity + 20, 'x'));
@@ -49,10 +52,16 @@ TEST(Fields, AreCutToTheirCapacityWithTheNulInside) {
   EXPECT_EQ(GetKeyword(r, 1), "next");
 }
 
-TEST(Fields, AFieldWithoutNulStopsAtItsOwnEnd) {
+TEST(Fields, AFieldWithoutNulIsReadUpToItsCapacityOnly) {
+  // A damaged or foreign record: no NUL anywhere. The byte where the NUL belongs (and the
+  // spare byte of the authors) never counts, so every text read could be stored back.
   LitRecord r;
   std::memset(&r, 'y', sizeof r);
-  EXPECT_EQ(GetField(r, Field::kYear), std::string(10, 'y'));
+  for (const auto& c : kCapacities) {
+    EXPECT_EQ(GetField(r, c.field), std::string(c.capacity, 'y')) << c.capacity;
+    EXPECT_EQ(FieldCapacity(c.field), c.capacity);
+  }
+  for (int k = 0; k < kKeywordCount; ++k) EXPECT_EQ(GetKeyword(r, k), std::string(30, 'y')) << k;
 }
 
 TEST(Words, TypeThreeIsAReportOnScreenAndAManualInOutput) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +138,59 @@ TEST_F(KeywordFileTest, SaveWritesTheSortedLinesThatLoadBack) {
   EXPECT_THAT(recorder_.messages, IsEmpty());
 }
 
+// "kw00000\r\n" to "kw<count - 1>\r\n": distinct keywords in list order.
+std::string NumberedKeywords(size_t count) {
+  std::string text;
+  char line[16];
+  for (size_t i = 0; i < count; ++i) {
+    std::snprintf(line, sizeof line, "kw%05zu\r\n", i);
+    text += line;
+  }
+  return text;
+}
+
+TEST_F(KeywordFileTest, AFileBeyondTheListsCapacityKeepsItsRestAndWarns) {
+  // A list exactly full loads without a word.
+  WriteBytes(dir_.File("kw.kwl"), NumberedKeywords(kMaxKeywords));
+  EXPECT_EQ(LoadKeywordList(settings_).Count(), kMaxKeywords);
+  EXPECT_THAT(recorder_.messages, IsEmpty());
+
+  // Beyond it the rest stays as it was read (its case too) and follows the list on every save.
+  const std::string text = NumberedKeywords(kMaxKeywords + 3) + "Tail Word\r\nkw00001\r\n";
+  WriteBytes(dir_.File("kw.kwl"), text);
+  KeywordList list = LoadKeywordList(settings_);
+  EXPECT_EQ(list.Count(), kMaxKeywords);
+  EXPECT_FALSE(list.Contains("kw16380"));
+  ASSERT_EQ(recorder_.messages.size(), 1u);
+  EXPECT_EQ(recorder_.messages[0].text, MessageText(92));
+  EXPECT_EQ(recorder_.messages[0].caption, "Warning");
+  EXPECT_EQ(recorder_.messages[0].style, kMbOk | kMbIconExclamation | kMbTaskModal);
+  EXPECT_EQ(recorder_.beeps, 1);
+  EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
+
+  ASSERT_TRUE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text);
+  list.Remove("kw00000");  // room in the list: the tail still follows
+  ASSERT_TRUE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text.substr(std::string("kw00000\r\n").size()));
+  list.Clear();
+  EXPECT_THAT(list.Tail(), IsEmpty());
+}
+
+TEST_F(KeywordFileTest, SaveReplacesALinkedFileWhereItLiesAndKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir_.File("lists"));
+  WriteBytes(dir_.File("lists/real.kwl"), "old\r\n");
+  fs::permissions(dir_.File("lists/real.kwl"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(dir_.File("lists/real.kwl"), dir_.File("kw.kwl"));
+  ASSERT_TRUE(Save(ListOf({"cell"})));
+  EXPECT_TRUE(fs::is_symlink(dir_.File("kw.kwl")));
+  EXPECT_EQ(ReadBytes(dir_.File("lists/real.kwl")), "cell\r\n");
+  EXPECT_EQ(fs::status(dir_.File("lists/real.kwl")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(io::Exists(dir_.File("lists/real.kwl.tmp")));
+}
+
 TEST_F(KeywordFileTest, AnEmptyListWritesNothing) {
   WriteBytes(dir_.File("kw.kwl"), "old\r\n");
   EXPECT_FALSE(Save(KeywordList()));
@@ -216,10 +271,12 @@ TEST_F(KeywordFileTest, FileErrorsAreReportedWithTheirSite) {
     int siteCode;
     const char* fileAfter;
   };
+  // Whatever step fails, the old file stays whole: a save never leaves it shorter.
   for (const Case& c : {Case{io::Op::kCreate, io::kAccessDenied, 34, 16, "old\r\n"},
-                        Case{io::Op::kWrite, io::kDiskWrite, 34, 18, ""},
-                        Case{io::Op::kSync, io::kDiskWrite, 34, 18, "abc\r\ncell\r\n"},
-                        Case{io::Op::kClose, io::kDiskWrite, 35, 17, "abc\r\ncell\r\n"}}) {
+                        Case{io::Op::kWrite, io::kDiskWrite, 34, 18, "old\r\n"},
+                        Case{io::Op::kSync, io::kDiskWrite, 34, 18, "old\r\n"},
+                        Case{io::Op::kClose, io::kDiskWrite, 35, 17, "old\r\n"},
+                        Case{io::Op::kRename, io::kAccessDenied, 34, 20, "old\r\n"}}) {
     SCOPED_TRACE(c.siteCode);
     WriteBytes(dir_.File("kw.kwl"), "old\r\n");
     recorder_.messages.clear();
@@ -231,6 +288,7 @@ TEST_F(KeywordFileTest, FileErrorsAreReportedWithTheirSite) {
     EXPECT_EQ(recorder_.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode));
     EXPECT_EQ(recorder_.messages[0].style, kMbOk | kMbIconStop | kMbSystemModal);
     EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), c.fileAfter);
+    EXPECT_FALSE(io::Exists(dir_.File("kw.kwl.tmp")));
     EXPECT_EQ(settings_.keywordFileName.Get(), "kw");
     EXPECT_EQ(io::PendingError(), 0);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace litdex {
@@ -134,6 +135,26 @@ TEST(RecordFields, RoundTripThroughARecordAndCutAtTheCapacities) {
   EXPECT_EQ(GetField(r, Field::kAbstract), std::string(1499, 'x'));
   EXPECT_EQ(r.publicationType, 5);
   EXPECT_EQ(r.status, 2);
+}
+
+TEST(RecordFields, ADamagedRecordShowsWhatItsFieldsCanHoldAndStoresBackUnchanged) {
+  LitRecord damaged;
+  std::memset(&damaged, 'd', sizeof damaged);  // no NUL in any field
+  const RecordFields f = FieldsOf(damaged);
+  EXPECT_EQ(f.authors, std::string(150, 'd'));
+  EXPECT_EQ(f.year, std::string(8, 'd'));
+  EXPECT_EQ(f.keywords[9], std::string(30, 'd'));
+  EXPECT_EQ(f.abstract, std::string(1499, 'd'));
+  EXPECT_FALSE(DiffersFrom(f, damaged));
+  LitRecord r = damaged;
+  StoreFields(f, r);
+  const RecordFields again = FieldsOf(r);
+  EXPECT_EQ(again.authors, f.authors);
+  EXPECT_EQ(again.title, f.title);
+  EXPECT_EQ(again.journal, f.journal);
+  EXPECT_EQ(again.number, f.number);
+  EXPECT_EQ(again.keywords, f.keywords);
+  EXPECT_EQ(again.abstract, f.abstract);
 }
 
 TEST(RecordFields, ACodeWithoutAButtonShowsNoneAndIsKept) {
