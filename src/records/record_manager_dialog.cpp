@@ -10,6 +10,7 @@
 #include "app/shell_dialogs.h"
 #include "data/datafile.h"
 #include "data/messages.h"
+#include "print/line_printer.h"
 #include "records/format_record.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
@@ -121,6 +122,7 @@ RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode)
   OnClicked(select::kConvert, &RecordManagerDialog::Convert);
   OnClicked(select::kExport, &RecordManagerDialog::Export);
   OnClicked(select::kClipboard, &RecordManagerDialog::Clipboard);
+  OnClicked(select::kPrint, &RecordManagerDialog::Print);
   OnClicked(select::kHelp, &RecordManagerDialog::Help);
   OnClicked(select::kOptions, &RecordManagerDialog::Options);
   OnClicked(select::kSelectAll, &RecordManagerDialog::SelectAll);
@@ -202,6 +204,30 @@ bool RecordManagerDialog::ReadLineRecord(int line) {
   const int position = IndexPositionOf(line);
   if (position < 0) return false;
   return ReadRecord(app.datafile.file, app.index.At(position).position, *app.currentRecord);
+}
+
+RecordManagerDialog::RecordLoop RecordManagerDialog::EachRecord(const std::vector<int>& lines,
+                                                                int readSite,
+                                                                const std::function<bool()>& use) {
+  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
+  RecordLoop end = RecordLoop::kDone;
+  for (size_t i = 0; i < lines.size() && end == RecordLoop::kDone; ++i) {
+    PumpBetweenRecords();
+    gauge.Show(static_cast<int>(i + 1));
+    ReadLineRecord(lines[i]);
+    if (CheckIO(72, readSite)) {
+      end = RecordLoop::kReadFailed;
+    } else if (!use()) {
+      end = RecordLoop::kStopped;
+    }
+  }
+  gauge.Reset();
+  return end;
+}
+
+std::string RecordManagerDialog::FormattedRecord() const {
+  const AppState& app = App();
+  return FormatRecord(*app.currentRecord, app.settings.outputTemplate.Get());
 }
 
 void RecordManagerDialog::ShowDetails() {
@@ -326,30 +352,23 @@ bool RecordManagerDialog::WriteConversionText(const std::vector<int>& lines,
     CloseDatafile(app.datafile);
     return false;
   }
-  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    PumpBetweenRecords();
-    gauge.Show(static_cast<int>(i + 1));
-    ReadLineRecord(lines[i]);
-    // What was written so far is still offered.
-    if (CheckIO(72, 41)) break;
-    const std::string formatted =
-        FormatRecord(*app.currentRecord, app.settings.outputTemplate.Get());
+  // After a failed read what was written so far is still offered; a text with a gap from a
+  // failed write is not.
+  const RecordLoop loop = EachRecord(lines, 41, [&] {
+    const std::string formatted = FormattedRecord();
     text.Write(formatted.data(), formatted.size());
-    // A text with a gap is no conversion: nothing is offered.
-    if (CheckIO(kWriteConversionProblem, kWritingTemporarySite)) {
-      text.Close();
-      io::TakeError();
-      EraseQuietly(temporary);
-      CloseDatafile(app.datafile);
-      gauge.Reset();
-      return false;
-    }
+    return !CheckIO(kWriteConversionProblem, kWritingTemporarySite);
+  });
+  if (loop == RecordLoop::kStopped) {
+    text.Close();
+    io::TakeError();
+    EraseQuietly(temporary);
+    CloseDatafile(app.datafile);
+    return false;
   }
   text.Close();
   CheckIO(50, 25);
   CloseDatafile(app.datafile);
-  gauge.Reset();
   return true;
 }
 
@@ -431,25 +450,18 @@ void RecordManagerDialog::Export() {
       return;
     }
   }
-  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
-  bool failed = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    PumpBetweenRecords();
-    gauge.Show(static_cast<int>(i + 1));
-    ReadLineRecord(lines[i]);
-    if ((failed = CheckIO(72, mode_.exportReadSite))) break;
+  const RecordLoop loop = EachRecord(lines, mode_.exportReadSite, [&] {
     int position = 0;
     AppendRecord(out, *app.currentRecord, position);
-    if ((failed = CheckIO(78, mode_.exportWriteSite))) break;
-  }
+    return !CheckIO(78, mode_.exportWriteSite);
+  });
   out.Close();
-  if (failed) {
-    io::TakeError();
-  } else {
+  if (loop == RecordLoop::kDone) {
     CheckIO(78, kClosingExportSite);
+  } else {
+    io::TakeError();
   }
   CloseDatafile(app.datafile);
-  gauge.Reset();
 }
 
 void RecordManagerDialog::Clipboard() {
@@ -459,24 +471,37 @@ void RecordManagerDialog::Clipboard() {
   AppState& app = App();
   const Busy busy(*this);
   if (!OpenDatafile(app.datafile)) return;
-  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
   std::string collected;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    PumpBetweenRecords();
-    gauge.Show(static_cast<int>(i + 1));
-    ReadLineRecord(lines[i]);
-    if (CheckIO(72, 41)) {
-      CloseDatafile(app.datafile);
-      gauge.Reset();
-      return;
-    }
-    AppendCapped(collected, FormatRecord(*app.currentRecord, app.settings.outputTemplate.Get()),
-                 kClipboardTextLimit);
-  }
+  const RecordLoop loop = EachRecord(lines, 41, [&] {
+    AppendCapped(collected, FormattedRecord(), kClipboardTextLimit);
+    return true;
+  });
   CloseDatafile(app.datafile);
+  // After a failed read the clipboard keeps what it had.
+  if (loop != RecordLoop::kDone) return;
   ui::SetClipboardText(collected);
   Beep(0);
-  gauge.Reset();
+}
+
+void RecordManagerDialog::Print() {
+  if (busy_) return;
+  const std::vector<int> lines = SelectionList();
+  if (lines.empty()) return;
+  AppState& app = App();
+  if (!StartPrintJob("Litdex 3.64, selected records") || !OpenDatafile(app.datafile)) {
+    EndPrintJob();
+    return;
+  }
+  {
+    const Busy busy(*this);
+    // After a failed read the lines printed so far stay printed.
+    EachRecord(lines, 41, [&] {
+      for (const std::string& line : PrintedLines(FormattedRecord())) PrintWrapped(line);
+      return true;
+    });
+    CloseDatafile(app.datafile);
+  }
+  EndPrintJob();
 }
 
 void RecordManagerDialog::Options() {

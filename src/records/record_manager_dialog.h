@@ -5,6 +5,7 @@
 // The search result view (SearchResultDialog) is the same dialog over the search hits.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ class RecordManagerDialog : public ui::ProgressDialog {
   void Convert();
   void Export();
   void Clipboard();
+  void Print();
   void Options();
   void Help();
   void Leave();
@@ -71,6 +73,14 @@ class RecordManagerDialog : public ui::ProgressDialog {
   void ClearDetails();
   // Reads the record of a line into App().currentRecord from the open datafile.
   bool ReadLineRecord(int line);
+  enum class RecordLoop { kDone, kReadFailed, kStopped };
+  // For each line in turn, with the pump and the gauge: reads its record (the datafile open)
+  // and calls `use`, which returns false to stop. A failed read is reported with message 72
+  // and the site code and ends the loop. The gauge is empty again afterwards.
+  RecordLoop EachRecord(const std::vector<int>& lines, int readSite,
+                        const std::function<bool()>& use);
+  // The current record through the output template.
+  std::string FormattedRecord() const;
   // Convert's first half: the records as text into the temporary file. False when it could
   // not be made (reported; no other file touched).
   bool WriteConversionText(const std::vector<int>& lines, const std::string& temporary);

@@ -17,6 +17,7 @@
 #include "input_dialog_fixture.h"
 #include "records/format_record.h"
 #include "records/search_result_dialog.h"
+#include "support/recording_printer.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -513,6 +514,36 @@ TEST_F(RecordManagerDialogTest, ClipboardTextStopsAt65529Characters) {
   EXPECT_EQ(clipboard->substr(0, 1501), std::string(1499, 'a') + "\r\n");
 }
 
+TEST_F(RecordManagerDialogTest, PrintGivesEachLineOfARecordsTextItsOwnWrappedLines) {
+  std::vector<LitRecord> records = FiveRecords();
+  SetField(records[1], Field::kAbstract,
+           "First line.\r\nA second line that is long enough to be wrapped, since it has more "
+           "than sixty-five characters.\r\nLast.");
+  UseRecords(records);
+  App().settings.outputTemplate.Set("A\r\nR");
+  testing::RecordingPrinter printer;
+  Manage([&](RecordManagerDialog& d) {
+    Toggle(d, {1});  // Adams and Cole
+    d.ClickItem(71);
+    EXPECT_TRUE(LoopControlsOn(d));
+  });
+  EXPECT_EQ(printer.events,
+            (Lines{"start Litdex 3.64, selected records", "line Adams, B.", "line First line.",
+                   "line A second line that is long enough to be wrapped, since it has ",
+                   "line more than sixty-five characters.", "line Last.", "line Cole, C.",
+                   "line Abstract 3", "line second line", "page", "end"}));
+}
+
+TEST_F(RecordManagerDialogTest, PrintWithoutAPrinterPrintsNothing) {
+  UseRecords(FiveRecords());
+  testing::RecordingPrinter printer;
+  printer.none = true;
+  Manage([&](RecordManagerDialog& d) { d.ClickItem(71); });
+  EXPECT_EQ(shown.at(0).text, "Printer initialization failed");
+  EXPECT_EQ(printer.events, Lines{});
+  EXPECT_FALSE(App().datafile.file.IsOpen());
+}
+
 TEST_F(RecordManagerDialogTest, HelpAndTheConversionFileDependOnTheMode) {
   const struct {
     bool results;
@@ -682,6 +713,16 @@ TEST_F(RecordManagerFailureTest, ExportKeepsTheRecordsAppendedBeforeAFailure) {
     io::Erase(dir.File("out.lxf"));
     io::TakeError();
   }
+}
+
+TEST_F(RecordManagerFailureTest, PrintEndsTheJobAfterAFailedRead) {
+  testing::RecordingPrinter printer;
+  RunCommand(true, 71, [] { io::InjectFault(io::Op::kRead, 2, io::kDiskRead); });
+  ExpectFailure(72, 100, 41);
+  EXPECT_EQ(printer.events, (Lines{"start Litdex 3.64, selected records",
+                                   "line Adams, B., 192. "
+                                   "Title 2 Journal 2",
+                                   "page", "end"}));
 }
 
 TEST_F(RecordManagerFailureTest, ClipboardIsLeftAsItWasAfterAFailedRead) {
