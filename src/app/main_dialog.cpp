@@ -19,6 +19,7 @@
 #include "records/record_manager_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
+#include "search/search_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -160,7 +161,14 @@ void MainDialog::Manage() {
   UpdateMainWindow();
 }
 
-void MainDialog::Search() { UpdateMainWindow(); }
+void MainDialog::Search() {
+  const CurrentDatafile& datafile = App().datafile;
+  const std::string before = datafile.Directory() + datafile.BaseName();
+  RunSearchDialog(this);
+  const std::string after = datafile.Directory() + datafile.BaseName();
+  if (datafile.openFlag && after != before) InsertDatafileEntry(after);
+  UpdateMainWindow();
+}
 
 void MainDialog::Import() {
   if (!NeedsDatafile()) return;

@@ -42,6 +42,37 @@ const std::vector<Command>& Commands() {
        "the one in LITDEX36.INI of the current directory, else \"A, Y. T J\". The\n"
        "datafile is opened for reading only.",
        {"template"}, {}, 1, RunFormat},
+      {"search", "search [options] FILE.lxf [FILE.lxf...]",
+       "Searches datafiles as the search dialog does. Keys, in order, each at most 50\n"
+       "characters:\n"
+       "  -k, --key TEXT      a key (one to five)\n"
+       "  -f, --field FIELD   after a key: the field it is tested against: all (the\n"
+       "                      default), author, year, title, journal, keywords, abstract\n"
+       "                      or number\n"
+       "  --and, --or, --not  between two keys: how they are joined (default --or); OR binds\n"
+       "                      more strongly than AND and NOT, and NOT means AND NOT\n"
+       "Options:\n"
+       "  --case-sensitive    letter case matters (it is ignored by default)\n"
+       "  --whole-word        a key must stand as a whole word\n"
+       "  --ignore-accents    accented letters match their plain forms\n"
+       "  --type TYPE         article, book, report, communication or other; repeatable,\n"
+       "                      and like the dialog's check boxes each one must hold\n"
+       "  --status in|out     likewise for the status\n"
+       "  --format            print the found records through the output template, as bytes\n"
+       "  --template T        the template for --format (see format)\n"
+       "  --count             print only the number of records found\n"
+       "With one datafile the found records are printed as list lines in the order of the\n"
+       "record list; with several, each file in turn in file order, each line the file's\n"
+       "path, a tab and the list line. The datafiles are opened for reading only. Exit\n"
+       "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
+       "datafile that cannot be read.",
+       {}, {}, 0, nullptr, RunSearch},
+      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|kwl N OUT | keys",
+       "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
+       "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"
+       "download (medline) or as a DSI download (dsi), or N keywords as a keyword list\n"
+       "(kwl); keys prints five search keys that each find a few records in a hundred.",
+       {}, {}, 0, nullptr, RunMakeCorpus, true},
   };
   // clang-format on
   return commands;
@@ -63,9 +94,19 @@ int CheckedOutput(int status) {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: litdex-cli SUBCOMMAND [options] ARGS\n\nSubcommands:\n";
-  for (const Command& c : Commands()) out << "  " << c.synopsis << "\n";
+  for (const Command& c : Commands()) {
+    if (!c.hidden) out << "  " << c.synopsis << "\n";
+  }
   out << "\nlitdex-cli SUBCOMMAND --help describes one; --version prints the version.\n";
 }
+
+}  // namespace
+
+void PrintHelp(const Command& command) {
+  std::cout << "usage: litdex-cli " << command.synopsis << "\n\n" << command.help << "\n";
+}
+
+namespace {
 
 int Run(const std::vector<std::string>& words) {
   if (words.empty()) {
@@ -83,10 +124,14 @@ int Run(const std::vector<std::string>& words) {
   for (const Command& c : Commands()) {
     if (words[0] != c.name) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (c.runWords) {
+      UseConsoleMessages();
+      return c.runWords(c, rest);
+    }
     for (const std::string& w : rest) {
       if (w == "--") break;
       if (w == "--help" || w == "-h") {
-        std::cout << "usage: litdex-cli " << c.synopsis << "\n\n" << c.help << "\n";
+        PrintHelp(c);
         return kExitOk;
       }
     }

@@ -22,6 +22,6 @@ std::string FormatRecord(const LitRecord& record, std::string_view outputTemplat
 std::vector<std::string> PrintedLines(std::string_view formatted);
 
 // The non-empty keywords in field order with " / " between them.
-std::string KeywordText(const LitRecord& record);
+std::string TemplateKeywords(const LitRecord& record);
 
 }  // namespace litdex

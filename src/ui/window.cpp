@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -152,6 +153,15 @@ void Window::Finish(int result) {
   for (auto& [id, timer] : timers_) timer->stop();
   // Hidden, not closed: this often runs inside the widget's own close event.
   if (widget_) widget_->hide();
+  // The window below becomes the active one again, with its focus where it was, as the
+  // desktop does when a window goes. Without a window manager nobody else would, and the
+  // offscreen platform, having none, would only do it later: there it is done at once.
+  if (Window* below = TopWindow(); below && below->widget_ && below->widget_->isVisible()) {
+    below->widget_->activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      QApplication::setActiveWindow(below->widget_);
+    }
+  }
   if (reported && TheCloseHook()) TheCloseHook()(*this, result);
   if (mainWindow_) QCoreApplication::exit(0);
 }
