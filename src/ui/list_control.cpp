@@ -139,15 +139,42 @@ void ListControl::DeleteLines(const std::vector<int>& lines) {
     if (gone < lines.size() && lines[gone] == selected) continue;
     kept.push_back(selected - static_cast<int>(gone));
   }
-  // Each run of neighbouring lines goes in one removal, the last run first.
-  QAbstractItemModel* model = list_->model();
+  // The runs of neighbouring lines; each goes in one removal, the last run first. Many runs
+  // (a scattered selection) cost the list a pass over all its lines each: then the lines that
+  // stay are put in anew, in one step.
+  std::vector<std::pair<int, int>> runs;  // first line, count
   for (size_t end = lines.size(); end > 0;) {
     size_t start = end - 1;
     while (start > 0 && lines[start - 1] == lines[start] - 1) --start;
-    if (lines[start] >= 0 && lines[end - 1] < Count()) {
-      model->removeRows(lines[start], static_cast<int>(end - start));
-    }
+    runs.emplace_back(lines[start], static_cast<int>(end - start));
     end = start;
+  }
+  QAbstractItemModel* model = list_->model();
+  constexpr size_t kRunsRemovedOneByOne = 16;
+  if (runs.size() <= kRunsRemovedOneByOne) {
+    for (const auto& [first, count] : runs) {
+      if (first >= 0 && first + count <= Count()) model->removeRows(first, count);
+    }
+  } else {
+    const int current = list_->currentRow();
+    int newCurrent = -1;
+    QStringList staying;
+    staying.reserve(Count());
+    size_t gone = 0;
+    for (int line = 0; line < Count(); ++line) {
+      if (gone < lines.size() && lines[gone] == line) {
+        ++gone;
+      } else {
+        if (line >= current && newCurrent < 0) newCurrent = static_cast<int>(staying.size());
+        staying.push_back(list_->item(line)->text());
+      }
+    }
+    list_->clear();
+    list_->addItems(staying);
+    if (newCurrent < 0) newCurrent = static_cast<int>(staying.size()) - 1;
+    if (current >= 0 && newCurrent >= 0) {
+      list_->setCurrentRow(newCurrent, QItemSelectionModel::NoUpdate);
+    }
   }
   QItemSelection selection;
   for (size_t i = 0; i < kept.size();) {
