@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "corpus.h"
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "records/record_manager_dialog.h"
@@ -21,16 +22,8 @@
 namespace litdex {
 namespace {
 
-// The corpus datafile, made once per run by the project's corpus generator.
 const std::string& CorpusDirectory() {
-  static const std::string dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / "litdex-bench";
-    std::filesystem::create_directories(path);
-    const std::string file = (path / "manager.lxf").string();
-    const std::string command = std::string(LITDEX_CLI) + " make-corpus lxf 16380 " + file;
-    if (!std::filesystem::exists(file) && std::system(command.c_str()) != 0) std::abort();
-    return path.string() + "/";
-  }();
+  static const std::string dir = CorpusDatafileDirectory("manager");
   return dir;
 }
 
