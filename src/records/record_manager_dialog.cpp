@@ -1,7 +1,6 @@
 #include "records/record_manager_dialog.h"
 
 #include <QListWidget>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -112,6 +111,10 @@ RecordManagerDialog::RecordManagerDialog(ui::Window* parent)
 RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode)
     : ProgressDialog(parent, kSelectTemplate, 1, false), mode_(mode) {
   OnSelectionChanged(kList, &RecordManagerDialog::ListSelectionChanged);
+  // A key or a click changes the selection and the focus line one after the other, in either
+  // order: the details follow each, reading a record only for a line not shown yet.
+  QObject::connect(static_cast<QListWidget*>(Item(kList)), &QListWidget::currentRowChanged,
+                   Widget(), [this] { ListSelectionChanged(); });
   OnDoubleClicked(kList, &RecordManagerDialog::Edit);
   OnOutOfSpace(kList, &RecordManagerDialog::OutOfSpace);
   OnChanged(select::kSearch, &RecordManagerDialog::SearchChanged);
@@ -189,14 +192,7 @@ std::vector<int> RecordManagerDialog::SelectionList(bool beepWhenEmpty) {
 }
 
 void RecordManagerDialog::ListSelectionChanged() {
-  // The list moves its focus line only after it has reported the new selection: the details
-  // follow once both have changed.
-  if (detailsDue_) return;
-  detailsDue_ = true;
-  QTimer::singleShot(0, Widget(), [this] {
-    detailsDue_ = false;
-    if (!busy_) ShowDetails();
-  });
+  if (!busy_) ShowDetails(false);
 }
 
 bool RecordManagerDialog::ReadLineRecord(int line) {
@@ -230,11 +226,13 @@ std::string RecordManagerDialog::FormattedRecord() const {
   return FormatRecord(*app.currentRecord, app.settings.outputTemplate.Get());
 }
 
-void RecordManagerDialog::ShowDetails() {
+void RecordManagerDialog::ShowDetails(bool reread) {
   ui::ListControl list = List(kList);
   SetItemText(select::kSelections, std::to_string(list.SelectedLines().size()));
   const int line = std::max(list.CaretLine(), 0);
-  if (IndexPositionOf(line) < 0) return;
+  if (IndexPositionOf(line) < 0 || (!reread && line == detailsLine_)) return;
+  // Also after a failed read, so that the one change is reported once.
+  detailsLine_ = line;
   AppState& app = App();
   if (!OpenDatafile(app.datafile)) return;
   ReadLineRecord(line);
@@ -316,12 +314,8 @@ void RecordManagerDialog::Delete() {
   if (MessageBox(question, MessageText(23), kMbYesNo | kMbIconQuestion) != kIdYes) return;
   const Busy busy(*this);
   changed_ = true;
-  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
-  for (size_t i = 1; i <= lines.size(); ++i) {
-    PumpBetweenRecords();
-    gauge.Show(static_cast<int>(i));
-  }
-  // All lines at once: one pass over the index and the list however many there are.
+  // All lines at once, before anything is let through: one pass over the index and the list
+  // however many there are, and whatever runs meanwhile sees them gone.
   RemoveRecords(lines);
   List(kList).DeleteLines(lines);
   size_t kept = 0;
@@ -338,6 +332,11 @@ void RecordManagerDialog::Delete() {
     ShowDetails();
   } else {
     ClearDetails();
+  }
+  GaugeSteps gauge(*this, static_cast<int>(lines.size()));
+  for (size_t i = 1; i <= lines.size(); ++i) {
+    PumpBetweenRecords();
+    gauge.Show(static_cast<int>(i));
   }
   gauge.Reset();
 }

@@ -69,7 +69,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
 
   // The selected lines, ascending; beeps when there are none (unless told not to).
   std::vector<int> SelectionList(bool beepWhenEmpty = true);
-  void ShowDetails();
+  // The selection count, and the record of the focus line unless `reread` is false and that
+  // line's record is shown already.
+  void ShowDetails(bool reread = true);
   void ClearDetails();
   // Reads the record of a line into App().currentRecord from the open datafile.
   bool ReadLineRecord(int line);
@@ -91,7 +93,7 @@ class RecordManagerDialog : public ui::ProgressDialog {
   bool allSelected_ = false;
   bool changed_ = false;
   bool busy_ = false;
-  bool detailsDue_ = false;
+  int detailsLine_ = -1;  // the line whose record the details show (or failed to)
   std::chrono::steady_clock::time_point lastPump_{};
 };
 

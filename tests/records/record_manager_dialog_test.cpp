@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -56,9 +55,6 @@ std::string Bytes(const LitRecord& r) {
 }
 
 std::string Formatted(const LitRecord& r) { return FormatRecord(r, kDefaultTemplate); }
-
-// The deferred details after a selection made by the user.
-void Settle() { QCoreApplication::processEvents(); }
 
 class RecordManagerDialogTest : public testing::InputDialogTest {
  protected:
@@ -137,14 +133,12 @@ class RecordManagerDialogTest : public testing::InputDialogTest {
   }
   static void Toggle(ui::Dialog& d, const Ints& lines) {
     for (int line : lines) d.ToggleItem(151, line);
-    Settle();
   }
   // Each list line's record, as the details show it.
   static Lines NumbersByLine(ui::Dialog& d) {
     Lines numbers;
     for (int line = 0; line < d.List(151).Count(); ++line) {
       d.SelectItem(151, line);
-      Settle();
       numbers.push_back(d.ItemText(258));
     }
     return numbers;
@@ -191,7 +185,6 @@ TEST_F(RecordManagerDialogTest, DetailsFollowTheFocusedLineAndCountTheSelection)
   UseRecords(FiveRecords());
   Manage([&](RecordManagerDialog& d) {
     d.SelectItem(151, 1);
-    Settle();
     EXPECT_EQ(d.ItemText(258), "3");
     EXPECT_EQ(d.ItemText(259), "Report");
     EXPECT_EQ(d.ItemText(260), "Out");
@@ -253,7 +246,6 @@ TEST_F(RecordManagerDialogTest, SelectAllTwiceSelectsEveryLineThenNone) {
     // Other selections leave the flag: after Select all and a click, the button unselects.
     d.ClickItem(336);
     d.SelectItem(151, 2);
-    Settle();
     d.ClickItem(336);
     EXPECT_EQ(d.List(151).SelectedLines(), Ints{});
     EXPECT_EQ(d.ItemText(336), "&Select all");
@@ -444,7 +436,6 @@ TEST_F(RecordManagerDialogTest, ExportCreatesADatafileAndASecondExportAppendsToI
     d.ClickItem(574);
     EXPECT_EQ(App().fileDialogMode, 3);
     d.SelectItem(151, 2);
-    Settle();
     d.ClickItem(574);
     EXPECT_TRUE(LoopControlsOn(d));
   });
@@ -464,7 +455,6 @@ TEST_F(RecordManagerDialogTest, ConvertWritesANewTextFileOrAppendsToAnExistingOn
     d.ClickItem(335);
     EXPECT_EQ(App().fileDialogMode, 2);
     d.SelectItem(151, 1);
-    Settle();
     d.ClickItem(335);
     d.ClickItem(335);  // cancelled: nothing written
   });
@@ -629,12 +619,12 @@ TEST_F(RecordManagerFailureTest, ReadingTheDetailsKeepsTheFieldsAsTheyWere) {
     Run(results, [&](ui::Dialog& d) {
       io::InjectFault(io::Op::kRead, 1, io::kDiskRead);
       d.SelectItem(151, 1);
-      Settle();
       EXPECT_EQ(d.ItemText(258), "2");
       EXPECT_EQ(d.ItemText(157), "Adams, B.");
       EXPECT_EQ(d.ItemText(70), "1");
     });
-    EXPECT_EQ(shown.at(0).text, IoErrorText(72, 100, site));
+    ASSERT_EQ(shown.size(), 2u);  // once, with its explanation
+    EXPECT_EQ(shown[0].text, IoErrorText(72, 100, site));
     EXPECT_FALSE(App().datafile.file.IsOpen());
   }
 }
