@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,10 +11,7 @@
 namespace litdex {
 namespace {
 
-const std::string& CorpusDirectory() {
-  static const std::string dir = CorpusDatafileDirectory("corpus");
-  return dir;
-}
+using bench::CorpusDirectory;
 
 void BM_LoadDatafile(benchmark::State& state) {
   Settings settings = DefaultSettings(CorpusDirectory());

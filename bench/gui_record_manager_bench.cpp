@@ -22,11 +22,6 @@
 namespace litdex {
 namespace {
 
-const std::string& CorpusDirectory() {
-  static const std::string dir = CorpusDatafileDirectory("manager");
-  return dir;
-}
-
 void MakeApplication() {
   static int argc = 1;
   static char name[] = "gui_record_manager_bench";
@@ -43,8 +38,8 @@ void LoadCorpus() {
   ResetApp();
   AppState& app = App();
   app.currentRecord = std::make_unique<LitRecord>();
-  app.settings = DefaultSettings(CorpusDirectory());
-  app.datafile.Name(CorpusDirectory(), "manager");
+  app.settings = DefaultSettings(bench::CorpusDirectory());
+  app.datafile.Name(bench::CorpusDirectory(), "corpus");
   app.datafile.openFlag = true;
   app.editMode = true;
   NoProgress progress;

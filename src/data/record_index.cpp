@@ -8,7 +8,9 @@ namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return CompareKeys(a.Key(), b.Key()) < 0; }
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
+  return CompareKeys(a.Key(), b.Key()) < 0;
+}
 
 }  // namespace
 
@@ -55,16 +57,12 @@ void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
   entries_ = std::move(merged);
 }
 
-void RecordIndex::DeleteAll(const std::vector<int>& places) {
-  size_t next = 0;  // the next place to drop
+void RecordIndex::Resort() { std::stable_sort(entries_.begin(), entries_.end(), KeyLess); }
+
+void RecordIndex::DeleteMarked(const std::vector<bool>& marked) {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (next < places.size() && places[next] == static_cast<int>(i)) {
-      ++next;
-      continue;
-    }
-    if (kept != i) entries_[kept] = entries_[i];
-    ++kept;
+    if (i >= marked.size() || !marked[i]) entries_[kept++] = entries_[i];
   }
   entries_.resize(kept);
 }

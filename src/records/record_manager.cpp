@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/record.h"
-#include "data/record_index.h"
 #include "search/fold_accents.h"
 
 namespace litdex {
@@ -52,6 +51,14 @@ std::vector<int> DeleteHits(std::vector<int>& hits, const std::vector<int>& line
   }
   hits = std::move(kept);
   return deleted;
+}
+
+void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places) {
+  std::vector<bool> marked(static_cast<size_t>(index.Count()), false);
+  for (int place : places) {
+    if (place >= 0 && place < index.Count()) marked[static_cast<size_t>(place)] = true;
+  }
+  index.DeleteMarked(marked);
 }
 
 void AppendCapped(std::string& collected, std::string_view text, size_t limit) {

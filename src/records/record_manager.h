@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/io.h"
+#include "data/record_index.h"
 
 namespace litdex {
 
@@ -38,6 +39,9 @@ int IncrementalMatch(const std::vector<std::string>& foldedLines, std::string_vi
 // its record once those records are gone from the index. Returns the index positions of the
 // deleted records, ascending. Lines past the end are passed over.
 std::vector<int> DeleteHits(std::vector<int>& hits, const std::vector<int>& lines);
+
+// Removes the index entries at these places (ascending) in one pass.
+void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places);
 
 // Appends as much of the text as keeps the whole within the limit.
 void AppendCapped(std::string& collected, std::string_view text, size_t limit);

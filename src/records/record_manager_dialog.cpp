@@ -50,12 +50,12 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(10);
 
 // Texts of our own (in the message table), for failures the older program did not report, and
 // their site codes.
-constexpr int kCreateConversionProblem = 110;
-constexpr int kWriteConversionProblem = 111;
-constexpr int kReadConversionProblem = 112;
-constexpr int kOpenExportProblem = 113;
-constexpr int kOwnDatafileRefused = 114;
-constexpr int kOwnTemporaryRefused = 115;
+constexpr int kCreateConversionProblem = 120;
+constexpr int kWriteConversionProblem = 121;
+constexpr int kReadConversionProblem = 122;
+constexpr int kOpenExportProblem = 123;
+constexpr int kOwnDatafileRefused = 124;
+constexpr int kOwnTemporaryRefused = 125;
 constexpr int kClosingTargetSite = 90;
 constexpr int kCreatingTemporarySite = 91;
 constexpr int kWritingTemporarySite = 92;
@@ -161,7 +161,7 @@ int RecordManagerDialog::IndexPositionOf(int line) const {
 }
 
 void RecordManagerDialog::RemoveRecords(const std::vector<int>& lines) {
-  App().index.DeleteAll(lines);
+  DeleteIndexEntries(App().index, lines);
 }
 
 bool RecordManagerDialog::AddLines(std::vector<std::string> lines) {

@@ -47,7 +47,7 @@ int SearchResultDialog::IndexPositionOf(int line) const {
 }
 
 void SearchResultDialog::RemoveRecords(const std::vector<int>& lines) {
-  App().index.DeleteAll(DeleteHits(App().searchHitList, lines));
+  DeleteIndexEntries(App().index, DeleteHits(App().searchHitList, lines));
 }
 
 int RunSearchResultDialog(ui::Window* parent) {

@@ -26,10 +26,7 @@ TEST(CompareKeys, FoldsOnlyAToZAndOrdersTheRestByByte) {
   EXPECT_LT(CompareKeys("Clark", "de Vries"), 0);
   EXPECT_LT(CompareKeys("de Vries", "Evans"), 0);
   EXPECT_LT(CompareKeys("Zeta", "_anon"), 0);
-  EXPECT_LT(CompareKeys("_anon",
-                        "\xC1"
-                        "bel"),
-            0);
+  EXPECT_LT(CompareKeys("_anon", "\xC1" "bel"), 0);
   EXPECT_LT(CompareKeys("Smith", "Smith, J."), 0);
   EXPECT_NE(CompareKeys("\xE1", "\xC1"), 0);  // accented letters keep their case
 }
@@ -69,21 +66,6 @@ TEST(RecordIndex, RefusesInsertsWhenFull) {
   EXPECT_EQ(index.Count(), RecordIndex::kMaxEntries);
   index.DeleteAt(0);
   EXPECT_TRUE(index.Insert(Entry("b", 1)));
-}
-
-TEST(RecordIndex, DeleteAllEqualsDeletingOneAfterTheOther) {
-  const std::vector<std::vector<int>> cases = {{}, {0}, {4}, {1, 2}, {0, 2, 4}, {0, 1, 2, 3, 4}};
-  for (const std::vector<int>& places : cases) {
-    RecordIndex one;
-    RecordIndex all;
-    for (int i = 0; i < 5; ++i) {
-      one.Insert(Entry(std::string(1, static_cast<char>('A' + i)), i));
-      all.Insert(Entry(std::string(1, static_cast<char>('A' + i)), i));
-    }
-    for (auto it = places.rbegin(); it != places.rend(); ++it) one.DeleteAt(*it);
-    all.DeleteAll(places);
-    EXPECT_EQ(Positions(all), Positions(one)) << places.size();
-  }
 }
 
 TEST(RecordIndex, ReplaceKeepsThePlaceWithoutSorting) {

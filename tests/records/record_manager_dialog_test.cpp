@@ -471,7 +471,7 @@ TEST_F(RecordManagerDialogTest, ConvertRefusesTheDatafileItselfAsItsTarget) {
   const std::string before = FileBytes();
   StoreAs("lit.lxf");
   Manage([&](RecordManagerDialog& d) { d.ClickItem(335); });
-  EXPECT_EQ(shown.at(0).text, MessageText(114));
+  EXPECT_EQ(shown.at(0).text, MessageText(124));
   EXPECT_EQ(FileBytes(), before);
   EXPECT_FALSE(io::Exists(dir.File("######.tmp")));
 }
@@ -555,7 +555,7 @@ TEST_F(RecordManagerDialogTest, HelpAndTheConversionFileDependOnTheMode) {
     });
     EXPECT_EQ(driver.events.at(1), std::string("help ") + m.topic);
     ASSERT_EQ(shown.size(), 2u) << m.topic;
-    EXPECT_EQ(shown[0].text, IoErrorText(110, 5, 91));
+    EXPECT_EQ(shown[0].text, IoErrorText(120, 5, 91));
     EXPECT_EQ(controlsOff, (std::vector<bool>{true, true}));
     controlsOff.clear();
     EXPECT_EQ(Count("open STOREFILE"), 0);
@@ -647,7 +647,7 @@ TEST_F(RecordManagerFailureTest, ConvertGoesOnAfterAFailedCloseOfItsText) {
 TEST_F(RecordManagerFailureTest, ConvertStopsWithoutATargetWhenItsTextCannotBeWritten) {
   testing::WriteBytes(dir.File("old.txt"), "old");
   RunCommand(true, 335, [] { io::InjectFault(io::Op::kWrite, 2, io::kDiskWrite); });
-  ExpectFailure(111, 101, 92);
+  ExpectFailure(121, 101, 92);
   EXPECT_EQ(Count("open STOREFILE"), 0);
   EXPECT_FALSE(io::Exists(dir.File("@@@@@@@@.tmp")));
   EXPECT_EQ(testing::ReadBytes(dir.File("old.txt")), "old");
@@ -663,8 +663,8 @@ TEST_F(RecordManagerFailureTest, ATargetThatCannotBeMadeOrOpenedIsReported) {
     int site;
   } cases[] = {
       {335, "target.txt", true, 80, 93},
-      {335, "target.txt", false, 110, 94},
-      {574, "out.lxf", true, 113, 97},
+      {335, "target.txt", false, 120, 94},
+      {574, "out.lxf", true, 123, 97},
       {574, "out.lxf", false, 77, 71},
   };
   for (const auto& c : cases) {
