@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/edit_font.h"
+#include "gui_support/recorded_printer.h"
 #include "input_dialog_fixture.h"
 #include "records/format_record.h"
 #include "records/search_result_dialog.h"
-#include "support/recording_printer.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -511,26 +511,28 @@ TEST_F(RecordManagerDialogTest, PrintGivesEachLineOfARecordsTextItsOwnWrappedLin
            "than sixty-five characters.\r\nLast.");
   UseRecords(records);
   App().settings.outputTemplate.Set("A\r\nR");
-  testing::RecordingPrinter printer;
+  testing::RecordedPrinter printer;
   Manage([&](RecordManagerDialog& d) {
     Toggle(d, {1});  // Adams and Cole
     d.ClickItem(71);
     EXPECT_TRUE(LoopControlsOn(d));
   });
-  EXPECT_EQ(printer.events,
-            (Lines{"start Litdex 3.64, selected records", "line Adams, B.", "line First line.",
-                   "line A second line that is long enough to be wrapped, since it has ",
-                   "line more than sixty-five characters.", "line Last.", "line Cole, C.",
-                   "line Abstract 3", "line second line", "page", "end"}));
+  EXPECT_EQ(
+      printer.lines,
+      (Lines{"print start \"Litdex 3.64, selected records\"", "print 1 4 10 \"Adams, B.\"",
+             "print 1 5 10 \"First line.\"",
+             "print 1 6 10 \"A second line that is long enough to be wrapped, since it has \"",
+             "print 1 7 10 \"more than sixty-five characters.\"", "print 1 8 10 \"Last.\"",
+             "print 1 9 10 \"Cole, C.\"", "print 1 10 10 \"Abstract 3\"",
+             "print 1 11 10 \"second line\"", "print newpage", "print end"}));
 }
 
 TEST_F(RecordManagerDialogTest, PrintWithoutAPrinterPrintsNothing) {
   UseRecords(FiveRecords());
-  testing::RecordingPrinter printer;
-  printer.none = true;
+  testing::RecordedPrinter printer(false);
   Manage([&](RecordManagerDialog& d) { d.ClickItem(71); });
   EXPECT_EQ(shown.at(0).text, "Printer initialization failed");
-  EXPECT_EQ(printer.events, Lines{});
+  EXPECT_EQ(printer.lines, Lines{});
   EXPECT_FALSE(App().datafile.file.IsOpen());
 }
 
@@ -706,13 +708,11 @@ TEST_F(RecordManagerFailureTest, ExportKeepsTheRecordsAppendedBeforeAFailure) {
 }
 
 TEST_F(RecordManagerFailureTest, PrintEndsTheJobAfterAFailedRead) {
-  testing::RecordingPrinter printer;
-  RunCommand(true, 71, [] { io::InjectFault(io::Op::kRead, 2, io::kDiskRead); });
+  testing::RecordedPrinter printer;
+  // The job's start reads WIN.INI: the fault waits for the datafile.
+  RunCommand(true, 71, [&] { io::InjectPathFault(DatafilePath(), io::Op::kRead, io::kDiskRead); });
   ExpectFailure(72, 100, 41);
-  EXPECT_EQ(printer.events, (Lines{"start Litdex 3.64, selected records",
-                                   "line Adams, B., 192. "
-                                   "Title 2 Journal 2",
-                                   "page", "end"}));
+  EXPECT_EQ(printer.lines, (Lines{"print start \"Litdex 3.64, selected records\"", "print end"}));
 }
 
 TEST_F(RecordManagerFailureTest, ClipboardIsLeftAsItWasAfterAFailedRead) {
