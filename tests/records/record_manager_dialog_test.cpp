@@ -298,6 +298,33 @@ TEST_F(RecordManagerDialogTest, DoubleClickAndRightClickEditAndACancelledEditSho
   }
 }
 
+TEST_F(RecordManagerDialogTest, EditStopsOnceTheDatafileCannotBeOpened) {
+  UseRecords(FiveRecords());
+  driver.On("ADD", [](ui::Dialog& d) { d.ClickItem(2); });
+  Manage([&](RecordManagerDialog& d) {
+    Toggle(d, {1, 2});
+    io::InjectPathFault(DatafilePath(), io::Op::kOpen, io::kFileNotFound);
+    d.ClickItem(1);
+    EXPECT_EQ(d.List(151).Lines(), kFiveLines);
+  });
+  EXPECT_EQ(Count("open ADD"), 1);  // not one for each of the three lines
+  EXPECT_EQ(shown.at(0).text, IoErrorText(42, 2, 1));
+}
+
+TEST_F(RecordManagerDialogTest, AFontChosenInTheOptionsShowsAtOnce) {
+  UseRecords(FiveRecords());
+  driver.On("OPTIONS", [](ui::Dialog& d) {
+    d.SelectItem(104, 12);  // 20
+    d.ClickItem(1);
+  });
+  Manage([&](RecordManagerDialog& d) {
+    d.ClickItem(68);
+    for (int id : {69, 157, 154, 155, 156, 72}) {
+      EXPECT_EQ(d.Item(id)->font().pixelSize(), 20) << id;
+    }
+  });
+}
+
 TEST_F(RecordManagerDialogTest, CommandsWithoutASelectedLineBeepAndDoNothingElse) {
   UseRecords(FiveRecords());
   const std::string before = FileBytes();
