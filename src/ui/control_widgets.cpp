@@ -1,6 +1,7 @@
 #include "ui/control_widgets.h"
 
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -23,10 +24,61 @@ MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(paren
   });
 }
 
+namespace {
+
+// How a lone CR and a lone LF stand in the document, where every CR, LF and CR LF would
+// otherwise start a new block and come back as CR LF.
+constexpr char16_t kLoneCr = u'\u240D';
+constexpr char16_t kLoneLf = u'\u240A';
+
+// The document's form of a text: CR LF becomes its line break, a lone CR or LF its picture.
+QString ToDocument(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      out += u'\n';
+      ++i;
+    } else if (c == u'\r') {
+      out += kLoneCr;
+    } else if (c == u'\n') {
+      out += kLoneLf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void MultiLineEditWidget::SetTextQuietly(const QString& text) {
   quiet_ = true;
-  setPlainText(text);
+  setPlainText(ToDocument(text));
   quiet_ = false;
+}
+
+void MultiLineEditWidget::InsertText(const QString& text) { insertPlainText(ToDocument(text)); }
+
+QString MultiLineEditWidget::Text() const {
+  // Read block by block: the document's plain text turns a no-break space into a blank.
+  QString out;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    if (block != document()->begin()) out += QStringLiteral("\r\n");
+    for (const QChar c : block.text()) {
+      if (c == kLoneCr) {
+        out += u'\r';
+      } else if (c == kLoneLf) {
+        out += u'\n';
+      } else if (c == QChar::LineSeparator) {  // Shift+Enter: a line break typed
+        out += QStringLiteral("\r\n");
+      } else {
+        out += c;
+      }
+    }
+  }
+  return out;
 }
 
 void MultiLineEditWidget::ApplyLimit() {

@@ -11,7 +11,9 @@
 namespace litdex::ui {
 
 // A multi-line edit whose text counts a line break as the two characters CR LF, as the
-// dialogs read it, and that refuses typing beyond its limit.
+// dialogs read it, and that refuses typing beyond its limit. It gives back exactly the text it
+// was given: a lone CR or LF is no line break here (it shows as a control picture, one
+// character), and a no-break space stays one.
 class MultiLineEditWidget : public QPlainTextEdit {
  public:
   explicit MultiLineEditWidget(QWidget* parent);
@@ -19,8 +21,12 @@ class MultiLineEditWidget : public QPlainTextEdit {
   void SetLimit(int limit) { limit_ = limit; }
   // Called once for every change of the text, after the limit has been applied.
   void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
-  // Replaces the text without a change notification.
+  // Replaces the text without a change notification; CR LF breaks the line.
   void SetTextQuietly(const QString& text);
+  // Replaces the selection (or inserts at the cursor) with the text, CR LF breaking the line.
+  void InsertText(const QString& text);
+  // The text with CR LF at each line break, every other character as it stands.
+  QString Text() const;
 
  private:
   void ApplyLimit();

@@ -171,7 +171,7 @@ void Dialog::SetItemText(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(qt);  // a single-line edit reports the change, as it always has
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    multi->SetTextQuietly(QString(qt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    multi->SetTextQuietly(qt);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(qt);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -190,7 +190,7 @@ std::string Dialog::TextOf(const Control& control) const {
   QWidget* widget = control.widget;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    return FromQt(multi->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    return FromQt(multi->Text());
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
@@ -260,7 +260,7 @@ void Dialog::InsertItemText(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->insert(ToQt(text));
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    multi->insertPlainText(ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    multi->InsertText(ToQt(text));
   }
 }
 

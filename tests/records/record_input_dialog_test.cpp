@@ -392,6 +392,46 @@ TEST_F(RecordInputDialogTest, CancelWhenChangingComparesWithTheStoredRecord) {
   }
 }
 
+// No-break spaces and lone CRs and LFs, each field filled to its capacity: an untouched record
+// is no change, and OK writes back the very bytes it read.
+TEST_F(RecordInputDialogTest, AnUntouchedRecordReadsBackByteForByte) {
+  const auto filled = [](std::string text, size_t capacity) {
+    text.resize(capacity - 1, 'z');
+    return text;
+  };
+  LitRecord r;
+  ClearRecord(r);
+  SetField(r, Field::kAuthors,
+           filled("Brown,\xA0"
+                  "A.\nGreen,\xA0"
+                  "B.\r",
+                  kAuthorsCapacity));
+  SetField(r, Field::kTitle, filled("On\rcolours\xA0\n\n", kTitleCapacity));
+  SetField(r, Field::kJournal, filled("Paint\xA0\n3\r\n\r", kJournalCapacity));
+  SetKeyword(r, 0,
+             "pale\xA0"
+             "blue");
+  SetField(r, Field::kNumber, "7");
+  SetField(r, Field::kAbstract, filled("One\nTwo\xA0\rThree\r\n", kAbstractCapacity));
+  UseRecords({r});
+  App().settings.keywordCheck = 0;
+  const std::string before = FileBytes();
+  const std::string authors = GetField(r, Field::kAuthors);
+
+  Change(authors);
+  EXPECT_EQ(Run([](RecordInputDialog& d) { d.ClickItem(2); }), 2);
+  EXPECT_EQ(driver.events, (Lines{"open ADD", "close ADD 2"}));  // no question
+
+  Change(authors);
+  driver.On("ABSTRACT", [](ui::Dialog& d) { d.ClickItem(1); });
+  EXPECT_EQ(Run([](RecordInputDialog& d) {
+              d.ClickItem(560);
+              d.ClickItem(1);
+            }),
+            1);
+  EXPECT_EQ(FileBytes(), before);
+}
+
 // Each failing file operation with its message and site code, and what is left afterwards.
 TEST_F(RecordInputDialogTest, FileFailuresAreReportedAndLeaveTheDialogAndIndexAsTheySay) {
   const struct {
