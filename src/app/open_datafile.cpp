@@ -14,8 +14,6 @@
 namespace litdex {
 namespace {
 
-constexpr size_t kEntryLimit = 100;
-
 // Loads the named datafile into the emptied index.
 void Load(MainDialog& main, const std::string& directory, const std::string& baseName) {
   AppState& app = App();
@@ -71,7 +69,8 @@ void OpenDatafileCommand(MainDialog& main) {
 void SwitchDatafileCommand(MainDialog& main) {
   const ui::ListControl combo = main.List(MainDialog::kDatafileCombo);
   if (combo.Selection() < 0) return;
-  const std::string entry = combo.Text(combo.Selection()).substr(0, kEntryLimit);
+  // Entries are whole paths, however long.
+  const std::string entry = combo.Text(combo.Selection());
   const CurrentDatafile& current = App().datafile;
   if (!DatafileExists(ResolveName(entry + kDatafileExtension)) ||
       EqualsIgnoringCase(entry, current.Directory() + current.BaseName())) {

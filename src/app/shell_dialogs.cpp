@@ -53,11 +53,10 @@ class SavingDialog : public WorkDialog {
     AppState& app = App();
     if (mode_ == 1 || mode_ == 2) SaveDatafile(app.datafile, app.index, *this);
     if (mode_ == 1 || mode_ == 3) {
-      SaveKeywordList(app.settings, app.workingDirectory, app.keywordList,
-                      [this](const std::string& caption, const std::string& prompt,
-                             const std::string& initial, int limit) {
-                        return RunInputDialog(this, caption, prompt, initial, limit);
-                      });
+      SaveKeywordList(
+          app.settings, app.workingDirectory, app.keywordList,
+          [this](const std::string& caption, const std::string& prompt, const std::string& initial,
+                 int limit) { return RunInputDialog(this, caption, prompt, initial, limit); });
     }
   }
 
@@ -82,6 +81,11 @@ class InputDialog : public ui::Dialog {
   void SetupWindow() override {
     Dialog::SetupWindow();
     SetCaption(caption_);
+    // A question longer than the title bar is asked in the dialog as well.
+    if (!CaptionFits()) {
+      SetItemText(kInputQuestionId, caption_);
+      FitItemText(kInputQuestionId);
+    }
     SetItemText(kInputPromptId, prompt_);
     SetItemLimit(kInputEditId, limit_);
     SetItemText(kInputEditId, text_);

@@ -101,6 +101,36 @@ void MultiLineEditWidget::ApplyLimit() {
   trimming_ = false;
 }
 
+namespace {
+constexpr int kNoLimit = 32767;  // a line edit's own largest length
+}  // namespace
+
+LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {
+  // Once the user has shortened a longer text, the limit holds again down to its own length.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (maxLength() <= Room(text().size())) return;
+    const int at = cursorPosition();
+    setMaxLength(Room(text().size()));
+    setCursorPosition(at);
+  });
+}
+
+int LineEditWidget::Room(qsizetype length) const {
+  return limit_ > 0 ? std::max(limit_, static_cast<int>(length)) : kNoLimit;
+}
+
+void LineEditWidget::SetLimit(int limit) {
+  limit_ = limit;
+  setMaxLength(Room(text().size()));
+}
+
+void LineEditWidget::SetWholeText(const QString& text) {
+  setMaxLength(kNoLimit);
+  setText(text);
+  setMaxLength(Room(text.size()));
+  setCursorPosition(0);
+}
+
 void DropDownList::SetPopupHandlers(std::function<void()> droppedDown,
                                     std::function<void()> closedUp) {
   droppedDown_ = std::move(droppedDown);

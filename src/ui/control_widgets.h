@@ -3,6 +3,7 @@
 // expect.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -37,6 +38,24 @@ class MultiLineEditWidget : public QPlainTextEdit {
   bool trimming_ = false;
   bool quiet_ = false;
   std::function<void()> changed_;
+};
+
+// A single-line edit whose limit stops typing only: a longer text the program puts in stays
+// whole, and the user may then shorten it but not lengthen it.
+class LineEditWidget : public QLineEdit {
+ public:
+  explicit LineEditWidget(QWidget* parent);
+
+  void SetLimit(int limit);  // 0 for none
+  int Limit() const { return limit_; }
+  // Replaces the text, whatever its length, and shows its start.
+  void SetWholeText(const QString& text);
+
+ private:
+  // The most the widget takes while it holds `length` characters.
+  int Room(qsizetype length) const;
+
+  int limit_ = 0;
 };
 
 // A drop-down list that reports the opening and the closing of its list.

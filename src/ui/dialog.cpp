@@ -32,6 +32,9 @@ Dialog::Dialog(Window* parent, const DialogTemplate& dialogTemplate)
   const Rect& r = dialogTemplate.rect;
   const QRect box = surface.ToPixels(r.x, r.y, r.width, r.height);
   surface.setFixedSize(box.size());
+  if (dialogTemplate.style & kNoCaptionBar) {
+    surface.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  }
   // The template's position is relative to the owner's client area, or to the screen.
   const QPoint origin = parent ? parent->Widget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   surface.move(origin + box.topLeft());
@@ -168,8 +171,8 @@ bool Dialog::EnterInEdit(int id) {
 void Dialog::SetItemText(int id, std::string_view text) {
   QWidget* widget = Item(id);
   const QString qt = ToQt(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(qt);  // a single-line edit reports the change, as it always has
+  if (auto* edit = dynamic_cast<LineEditWidget*>(widget)) {
+    edit->SetWholeText(qt);  // a single-line edit reports the change, as it always has
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
     multi->SetTextQuietly(qt);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -244,11 +247,29 @@ void Dialog::FocusNextItem() {
 
 void Dialog::SetItemLimit(int id, int limit) {
   QWidget* widget = Item(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setMaxLength(limit > 0 ? limit : 32767);
+  if (auto* edit = dynamic_cast<LineEditWidget*>(widget)) {
+    edit->SetLimit(limit);
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
     multi->SetLimit(limit);
   }
+}
+
+void Dialog::FitItemText(int id) {
+  auto* label = qobject_cast<QLabel*>(Item(id));
+  if (!label || label->text().isEmpty()) return;
+  const QRect box = label->geometry();
+  // Half a line more keeps the text apart from what follows.
+  const int needed = label->heightForWidth(box.width()) + Surface().ToPixels(0, 0, 0, 4).height();
+  const int grow = needed - box.height();
+  if (grow <= 0) return;
+  for (const auto& control : controls_) {
+    QWidget* widget = control->widget;
+    if (widget != label && widget->y() >= box.y() + box.height()) {
+      widget->move(widget->x(), widget->y() + grow);
+    }
+  }
+  label->resize(box.width(), needed);
+  Surface().setFixedSize(Surface().width(), Surface().height() + grow);
 }
 
 void Dialog::SetItemFont(int id, const QFont& font) {

@@ -70,6 +70,9 @@ class Dialog : public Window {
   // Moves the focus to the next control in the tab order, as the Tab key does.
   void FocusNextItem();
   void SetItemLimit(int id, int limit);
+  // Makes a static text as high as its wrapped text needs; the controls below it and the
+  // dialog's bottom move down by as much.
+  void FitItemText(int id);
   void SetItemFont(int id, const QFont& font);
   // Replaces an edit's selection (or inserts at its caret) with the text.
   void InsertItemText(int id, std::string_view text);

@@ -81,7 +81,12 @@ bool Dialog::TypeItem(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly()) {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
-    edit->insert(ToQt(text));
+    QString typed = ToQt(text);
+    // Typing over a longer text the program put in stops at the limit all the same.
+    if (auto* limited = dynamic_cast<LineEditWidget*>(edit); limited && limited->Limit() > 0) {
+      typed.truncate(limited->Limit());
+    }
+    edit->insert(typed);
     return true;
   }
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget); multi && !multi->isReadOnly()) {

@@ -95,7 +95,13 @@ void FileDialog::SetMask(std::string_view pattern) {
 }
 
 bool FileDialog::Interpret(std::string_view typed) {
-  const std::string_view name = Trimmed(typed);
+  // Blanks around a name are dropped, unless a file or directory here is named with them.
+  std::string_view name = Trimmed(typed);
+  if (name.size() != typed.size()) {
+    const std::string asTyped = Expand(directory_, typed);
+    const bool bare = SplitPath(asTyped).extension.empty();
+    if (io::Exists(asTyped) || (bare && io::Exists(asTyped + extension_))) name = typed;
+  }
   const std::string path = Expand(directory_, name);
   if (HasWildcards(name)) {
     const size_t nameStart = path.rfind('/') + 1;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -75,6 +76,13 @@ void Window::SetCaption(std::string_view text) {
 
 std::string Window::Caption() const {
   return Utf8ToWindows1252(widget_->windowTitle().toStdString());
+}
+
+bool Window::CaptionFits() const {
+  const QFontMetrics metrics(QGuiApplication::font());
+  // The icon and the buttons of a title bar take about four squares of its height.
+  const int buttons = 4 * 2 * metrics.height();
+  return metrics.horizontalAdvance(widget_->windowTitle()) + buttons <= widget_->width();
 }
 
 void Window::CentreOnScreen() {

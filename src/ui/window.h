@@ -31,6 +31,8 @@ class Window {
 
   void SetCaption(std::string_view text);  // Windows-1252
   std::string Caption() const;
+  // Whether a title bar as wide as the window shows the whole caption beside its buttons.
+  bool CaptionFits() const;
   // Moves the window so that its centre is the centre of the screen; its size stays.
   void CentreOnScreen();
 

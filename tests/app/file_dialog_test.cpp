@@ -168,6 +168,54 @@ TEST_F(FileDialogTest, WhatATypedNameDoes) {
   }
 }
 
+// Blanks around a typed name are dropped unless a file of this directory has them.
+TEST_F(FileDialogTest, BlanksOfANameThatExistsAreKept) {
+  std::filesystem::create_directory(dir.File("blanks"));
+  for (const char* name : {" lead.lxf", "trail.lxf ", "plain.lxf"}) {
+    WriteBytes(dir.File("blanks/") + name, "");
+  }
+  const std::string mask = dir.File("blanks/*.lxf");
+  for (const auto& [typed, accepted] : std::vector<std::pair<std::string, std::string>>{
+           {" lead.lxf", " lead.lxf"},
+           {"trail.lxf ", "trail.lxf "},
+           {" plain.lxf ", "plain.lxf"},
+           {" lead", " lead.lxf"},  // with the mask's extension
+           {" none ", "none.lxf"},
+       }) {
+    SCOPED_TRACE("typed \"" + typed + "\"");
+    const Seen seen = OpenFile(mask, [&](ui::Dialog& d) {
+      d.TypeItem(kName, typed);
+      d.ClickItem(1);
+    });
+    EXPECT_EQ(seen.buffer, dir.File("blanks/") + accepted);
+  }
+  const Seen chosen = OpenFile(mask, [](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kFiles, 0));
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(chosen.buffer, dir.File("blanks/ lead.lxf"));
+}
+
+// The limit is for typing: a directory chosen in the list goes into the name field whole.
+TEST_F(FileDialogTest, AChosenDirectoryLongerThanTheNameFieldStaysWhole) {
+  const std::string longName(80, 'd');
+  std::filesystem::create_directory(dir.File(longName));
+  WriteBytes(dir.File(longName + "/deep.lxf"), "");
+  const Seen seen = OpenFile(dir.Path() + "*.lxf", [&](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kDirectories, 1));
+    EXPECT_EQ(d.ItemText(kName), longName + "/*.lxf");
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(seen.files, (Lines{"deep.lxf"}));
+  // Typing over it stops at the limit all the same.
+  const Seen typed = OpenFile(dir.Path() + "*.lxf", [&](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kDirectories, 1));
+    d.TypeItem(kName, std::string(100, 'a'));
+    d.ClickItem(2);
+  });
+  EXPECT_EQ(typed.name, std::string(79, 'a'));
+}
+
 TEST_F(FileDialogTest, ListsFillTheNameFieldAndDoubleClicksActAtOnce) {
   // A file line becomes the name; a directory line becomes directory + mask.
   OpenFile(dir.Path() + "*.lxf", [](ui::Dialog& d) {

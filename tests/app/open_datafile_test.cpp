@@ -198,6 +198,18 @@ TEST_F(OpenDatafileTest, SwitchingLoadsAnotherEntryOfTheCombo) {
   EXPECT_EQ(main.List(MainDialog::kDatafileCombo).Selection(), -1);
 }
 
+TEST_F(OpenDatafileTest, AnEntryLongerThanAHundredCharactersSwitchesLikeAnyOther) {
+  const std::string deep = dir.File(std::string(120, 'n') + "/");
+  std::filesystem::create_directory(deep);
+  WriteDatafile(deep + "deep.lxf", {{"Deep", "1"}, {"Deeper", "2"}});
+  OpenAndLoad("books");
+  main.InsertDatafileEntry(deep + "deep");
+  driver.On("LOADING", [](ui::Dialog&) {});
+  SwitchTo(0);
+  EXPECT_EQ(Current(), deep + "deep");
+  EXPECT_EQ(App().index.Count(), 2);
+}
+
 // Each of these leaves "books" current without loading anything (a LOADING dialog would fail
 // the test) and without a message or a beep.
 TEST_F(OpenDatafileTest, SwitchingDoesNothingForTheCurrentOrAVanishedDatafile) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -136,6 +139,27 @@ TEST_F(RecordInputDialogTest, ChangingFillsEveryControlFromTheStoredRecord) {
   });
   EXPECT_EQ(App().abstractBuffer, "Colours differ.");
   EXPECT_EQ(driver.events, (Lines{"open ADD", "close ADD 2"}));
+}
+
+// A long text opens at its first character, not scrolled to its end.
+TEST_F(RecordInputDialogTest, FilledEditsShowTheStartOfTheirText) {
+  LitRecord r = FullRecord();
+  SetKeyword(r, 0, "an unusually long keyword text");
+  SetField(r, Field::kTitle, std::string(299, 't'));
+  UseRecords({r});
+  Change("Brown, A.\r\nGreen, B.");
+  Run([](RecordInputDialog& d) {
+    for (int id : kEdits) {
+      if (auto* line = qobject_cast<QLineEdit*>(d.Item(id))) {
+        EXPECT_EQ(line->cursorPosition(), 0) << id;
+      } else {
+        auto* multi = static_cast<QPlainTextEdit*>(d.Item(id));
+        EXPECT_EQ(multi->textCursor().position(), 0) << id;
+        EXPECT_EQ(multi->verticalScrollBar()->value(), 0) << id;
+      }
+    }
+    d.ClickItem(2);
+  });
 }
 
 TEST_F(RecordInputDialogTest, EnterBreaksTheLineInTheMultiLineEditsAndMovesOnInTheOthers) {
