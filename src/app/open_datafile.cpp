@@ -48,6 +48,7 @@ void OpenDatafileCommand(MainDialog& main) {
   const bool isDatafile = LowerAZ(file).find("lxf") != std::string::npos;
   const bool exists = DatafileExists(file);
   const SplitName split = SplitPath(file);
+  if (isDatafile && !CheckSettingsName(split.directory, split.baseName)) return;
   if (isDatafile && !exists &&
       MessageBox("File does not exist. Do you want to create a new file ?", "Warning",
                  kMbYesNo | kMbIconQuestion) == kIdYes) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "data/io.h"
+#include "data/messages.h"
+#include "data/settings.h"
 
 namespace litdex {
 
@@ -61,6 +63,18 @@ std::string ResolveName(const std::string& path) {
     if (!e.isDirectory && EqualsIgnoringCase(e.name, name)) return split.directory + e.name;
   }
   return path;
+}
+
+bool CheckSettingsName(std::string_view directory, std::string_view baseName) {
+  if (ShortString::Holds(directory) && ShortString::Holds(baseName)) return true;
+  const bool longDirectory = !ShortString::Holds(directory);
+  Beep(0);
+  MessageBox(std::string(longDirectory ? "The directory" : "The file name") +
+                 " has more than 255 characters, more than Litdex can remember:\r\n" +
+                 std::string(longDirectory ? directory : baseName) +
+                 "\r\nPlease choose a file with a shorter name.",
+             "Name too long", kMbOk | kMbIconExclamation);
+  return false;
 }
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
