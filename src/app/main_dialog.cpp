@@ -44,6 +44,8 @@ class WindowStateWatcher : public QObject {
 
 MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
   App().mainSetUp = false;
+  ShowNames(kDatafileCombo);
+  ShowNames(123);  // the keyword file's name
   OnClicked(568, &MainDialog::OpenDatafile);
   OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
   OnClicked(106, &MainDialog::Add);

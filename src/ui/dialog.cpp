@@ -168,9 +168,35 @@ bool Dialog::EnterInEdit(int id) {
   return true;
 }
 
+namespace {
+
+// A name control keeps the bytes it was given beside the text it shows for them.
+constexpr const char* kBytesProperty = "litdexBytes";
+constexpr const char* kShownProperty = "litdexShown";
+
+}  // namespace
+
+void Dialog::ShowNames(int id) {
+  if (Control* control = Find(id)) control->names = true;
+}
+
+std::string Dialog::ItemTextUtf8(int id) const {
+  const Control* control = Find(id);
+  if (!control) return {};
+  const std::string bytes = TextOf(*control);
+  return control->names ? NameToUtf8(bytes) : Windows1252ToUtf8(bytes);
+}
+
 void Dialog::SetItemText(int id, std::string_view text) {
   QWidget* widget = Item(id);
-  const QString qt = ToQt(text);
+  const Control* control = Find(id);
+  const bool names = control && control->names;
+  const QString qt = names ? QString::fromStdString(NameToUtf8(text)) : ToQt(text);
+  if (names && widget) {
+    widget->setProperty(kBytesProperty,
+                        QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    widget->setProperty(kShownProperty, qt);
+  }
   if (auto* edit = dynamic_cast<LineEditWidget*>(widget)) {
     edit->SetWholeText(qt);  // a single-line edit reports the change, as it always has
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
@@ -191,6 +217,18 @@ std::string Dialog::ItemText(int id) const {
 
 std::string Dialog::TextOf(const Control& control) const {
   QWidget* widget = control.widget;
+  if (control.names) {
+    // Untouched, the bytes given; typed, a name as this system spells names.
+    QString shown;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown = edit->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit || qobject_cast<QLabel*>(widget)) {
+      if (shown == widget->property(kShownProperty).toString()) {
+        return widget->property(kBytesProperty).toByteArray().toStdString();
+      }
+      return shown.toStdString();
+    }
+  }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
     return FromQt(multi->Text());

@@ -61,6 +61,12 @@ class Dialog : public Window {
   void SetItemText(int id, std::string_view text);
   // Edits give a line break as CR LF; a drop-down list gives its selected line.
   std::string ItemText(int id) const;
+  // The text as the control shows it, in UTF-8.
+  std::string ItemTextUtf8(int id) const;
+  // The control (an edit, a static text or a list) shows file names as the system spells them
+  // (NameToUtf8) and gives back the very bytes it was given; a name typed into an edit is
+  // UTF-8, as names here are.
+  void ShowNames(int id);
   void CheckItem(int id, bool checked = true);
   bool IsItemChecked(int id) const;
   void EnableItem(int id, bool enabled = true);

@@ -64,6 +64,7 @@ FileDialog::FileDialog(Window* parent, const DialogTemplate& dialogTemplate, std
   OnSelectionChanged(kDirectoryListId, &FileDialog::DirectorySelected);
   OnDoubleClicked(kDirectoryListId, &FileDialog::DirectoryDoubleClicked);
   OnClicked(kCommandOk, &FileDialog::Ok);
+  for (int id : {kFileNameId, kFileDirectoryId, kFileListId, kDirectoryListId}) ShowNames(id);
 }
 
 void FileDialog::SetupWindow() {
@@ -153,7 +154,7 @@ void FileDialog::ShowDirectory() {
   auto* label = qobject_cast<QLabel*>(Item(kFileDirectoryId));
   if (!label) return;
   // A directory too long for its line loses its start, so that the names nearest stay in view.
-  const QString full = QString::fromStdString(Windows1252ToUtf8(directory_));
+  const QString full = QString::fromStdString(NameToUtf8(directory_));
   label->setWordWrap(false);
   label->setToolTip(full);
   label->setText(QFontMetrics(label->font()).elidedText(full, Qt::ElideLeft, label->width()));

@@ -71,12 +71,12 @@ Window::~Window() {
 QWidget* Window::Widget() const { return widget_; }
 
 void Window::SetCaption(std::string_view text) {
-  widget_->setWindowTitle(QString::fromStdString(Windows1252ToUtf8(text)));
+  caption_ = text;
+  // A title may name files: they show as the system spells them.
+  widget_->setWindowTitle(QString::fromStdString(NameToUtf8(text)));
 }
 
-std::string Window::Caption() const {
-  return Utf8ToWindows1252(widget_->windowTitle().toStdString());
-}
+std::string Window::Caption() const { return caption_; }
 
 bool Window::CaptionFits() const {
   const QFontMetrics metrics(QGuiApplication::font());

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -214,6 +217,41 @@ TEST_F(FileDialogTest, AChosenDirectoryLongerThanTheNameFieldStaysWhole) {
     d.ClickItem(2);
   });
   EXPECT_EQ(typed.name, std::string(79, 'a'));
+}
+
+// UTF-8 names show as the system spells them, old Windows-1252 names as they always did; the
+// bytes chosen are the bytes on disk, and a typed name is UTF-8.
+TEST_F(FileDialogTest, NamesShowAsTheSystemSpellsThemAndKeepTheirBytes) {
+  const std::string books = dir.File(
+      "B\xC3\xBC"
+      "cher/");  // "Bücher/" in UTF-8
+  std::filesystem::create_directory(books);
+  for (const char* name : {"Br\xFC"
+                           "cke.lxf",
+                           "M\xC3\xBC"
+                           "ller.lxf"})
+    WriteBytes(books + name, "");
+  const auto shown = [](ui::Dialog& d, int line) {
+    return static_cast<QListWidget*>(d.Item(kFiles))->item(line)->text();
+  };
+  for (int line : {0, 1}) {
+    const Seen seen = OpenFile(books + "*.lxf", [&](ui::Dialog& d) {
+      EXPECT_EQ(shown(d, 0), QString::fromUtf8("Brücke.lxf"));
+      EXPECT_EQ(shown(d, 1), QString::fromUtf8("Müller.lxf"));
+      EXPECT_EQ(static_cast<QLabel*>(d.Item(kDirectory))->toolTip(), QString::fromStdString(books));
+      ASSERT_TRUE(d.SelectItem(kFiles, line));
+      d.ClickItem(1);
+    });
+    EXPECT_EQ(seen.buffer, books + (line == 0 ? "Br\xFC"
+                                                "cke.lxf"
+                                              : "M\xC3\xBC"
+                                                "ller.lxf"));
+  }
+  const Seen typed = OpenFile(books + "*.lxf", [](ui::Dialog& d) {
+    static_cast<QLineEdit*>(d.Item(kName))->setText(QString::fromUtf8("Neu ü"));
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(typed.buffer, books + "Neu \xC3\xBC.lxf");
 }
 
 TEST_F(FileDialogTest, ListsFillTheNameFieldAndDoubleClicksActAtOnce) {
