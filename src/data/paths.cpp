@@ -68,11 +68,15 @@ std::string ResolveName(const std::string& path) {
 bool CheckSettingsName(std::string_view directory, std::string_view baseName) {
   if (ShortString::Holds(directory) && ShortString::Holds(baseName)) return true;
   const bool longDirectory = !ShortString::Holds(directory);
+  std::string name(longDirectory ? directory : baseName);
+  const size_t length = name.size();
+  // Its middle left out, the name fits a message box that cannot break it.
+  if (length > 80) name = name.substr(0, 36) + "..." + name.substr(length - 36);
   Beep(0);
-  MessageBox(std::string(longDirectory ? "The directory" : "The file name") +
-                 " has more than 255 characters, more than Litdex can remember:\r\n" +
-                 std::string(longDirectory ? directory : baseName) +
-                 "\r\nPlease choose a file with a shorter name.",
+  MessageBox(std::string(longDirectory ? "The directory " : "The file name ") + name + " has " +
+                 std::to_string(length) +
+                 " characters, more than the 255 that Litdex can remember.\r\nPlease choose a "
+                 "file with a shorter name.",
              "Name too long", kMbOk | kMbIconExclamation);
   return false;
 }

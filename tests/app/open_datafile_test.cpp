@@ -167,7 +167,8 @@ TEST_F(OpenDatafileTest, ADirectoryTooLongForTheSettingsIsRefusedAndNothingIsCre
   for (const char* typed : {"deep.lxf", "fresh"}) {
     SCOPED_TRACE(typed);
     messages.shown.clear();
-    messages.ExpectPart(deep, kIdOk);
+    messages.ExpectPart("has " + std::to_string(deep.size()) + " characters, more than the 255",
+                        kIdOk);
     // Too long to be typed: down the directory list, then the name.
     driver.On("OPENFILE", [typed](ui::Dialog& d) {
       d.DoubleClickItem(ui::kDirectoryListId, 1);

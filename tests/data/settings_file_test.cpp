@@ -127,7 +127,8 @@ TEST_F(SettingsFileTest, ADirectoryTooLongForTheSettingsIsRefusedWithAMessage) {
   Start({deep + "LIT.LXF"});
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "Name too long");
-  EXPECT_NE(rec.messages[0].text.find(deep), std::string::npos);
+  EXPECT_NE(rec.messages[0].text.find(" has " + std::to_string(deep.size()) + " characters"),
+            std::string::npos);
   EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());  // the remembered datafile
   EXPECT_EQ(settings.datafileName.Get(), "other");
   EXPECT_EQ(index.Count(), 2);
@@ -135,7 +136,8 @@ TEST_F(SettingsFileTest, ADirectoryTooLongForTheSettingsIsRefusedWithAMessage) {
   rec.messages.clear();
   LoadSettings({deep, false, {}}, datafile, index, progress);
   ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_NE(rec.messages[0].text.find(deep), std::string::npos);
+  EXPECT_NE(rec.messages[0].text.find(" has " + std::to_string(deep.size()) + " characters"),
+            std::string::npos);
   EXPECT_EQ(settings.datafileDirectory.Get(), "");  // the current directory, not a cut one
   EXPECT_EQ(settings.keywordFileDirectory.Get(), "");
 }
