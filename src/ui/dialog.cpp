@@ -182,9 +182,12 @@ void Dialog::ShowNames(int id) {
 
 std::string Dialog::ItemTextUtf8(int id) const {
   const Control* control = Find(id);
-  if (!control) return {};
-  const std::string bytes = TextOf(*control);
-  return control->names ? NameToUtf8(bytes) : Windows1252ToUtf8(bytes);
+  return control ? TextUtf8(*control) : std::string();
+}
+
+std::string Dialog::TextUtf8(const Control& control) const {
+  const std::string bytes = TextOf(control);
+  return control.names ? NameToUtf8(bytes) : Windows1252ToUtf8(bytes);
 }
 
 void Dialog::SetItemText(int id, std::string_view text) {

@@ -193,6 +193,7 @@ class Dialog : public Window {
   Control* Find(int id) const;
   Control* FindWidget(const QWidget* widget) const;
   std::string TextOf(const Control& control) const;
+  std::string TextUtf8(const Control& control) const;
   void BuildControls(const DialogTemplate& dialogTemplate);
   void Connect(Control& control);
   void Notify(int id, Notification code);

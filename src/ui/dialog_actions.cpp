@@ -202,9 +202,9 @@ std::vector<std::string> Dialog::Dump() const {
       line += " selected";
       for (int selected : list.SelectedLines()) line += " " + std::to_string(selected);
       line += " lines";
-      for (const std::string& text : list.Lines()) line += " " + Quoted(text);
+      for (const std::string& text : list.LinesUtf8()) line += " " + QuotedUtf8(text);
     } else if (kind != ControlKind::kBitmapButton && kind != ControlKind::kGauge) {
-      line += " " + Quoted(TextOf(*control));
+      line += " " + QuotedUtf8(TextUtf8(*control));
     }
     lines.push_back(std::move(line));
   }
