@@ -239,7 +239,9 @@ TEST_F(FileDialogTest, NamesShowAsTheSystemSpellsThemAndKeepTheirBytes) {
       EXPECT_EQ(shown(d, 0), QString::fromUtf8("Brücke.lxf"));
       EXPECT_EQ(shown(d, 1), QString::fromUtf8("Müller.lxf"));
       for (const std::string& dumped : d.Dump()) {
-        if (dumped.starts_with("102 ")) EXPECT_NE(dumped.find("\"Müller.lxf\""), dumped.npos);
+        if (dumped.starts_with("102 ")) {
+          EXPECT_NE(dumped.find("\"Müller.lxf\""), dumped.npos);
+        }
       }
       EXPECT_EQ(static_cast<QLabel*>(d.Item(kDirectory))->toolTip(), QString::fromStdString(books));
       ASSERT_TRUE(d.SelectItem(kFiles, line));
