@@ -220,17 +220,15 @@ std::string Dialog::ItemText(int id) const {
 
 std::string Dialog::TextOf(const Control& control) const {
   QWidget* widget = control.widget;
-  if (control.names) {
+  const auto* nameEdit = qobject_cast<const QLineEdit*>(widget);
+  const auto* nameLabel = qobject_cast<const QLabel*>(widget);
+  if (control.names && (nameEdit || nameLabel)) {
     // Untouched, the bytes given; typed, a name as this system spells names.
-    QString shown;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown = edit->text();
-    if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit || qobject_cast<QLabel*>(widget)) {
-      if (shown == widget->property(kShownProperty).toString()) {
-        return widget->property(kBytesProperty).toByteArray().toStdString();
-      }
-      return shown.toStdString();
+    const QString shown = nameEdit ? nameEdit->text() : nameLabel->text();
+    if (shown == widget->property(kShownProperty).toString()) {
+      return widget->property(kBytesProperty).toByteArray().toStdString();
     }
+    return shown.toStdString();
   }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
