@@ -53,10 +53,11 @@ class SavingDialog : public WorkDialog {
     AppState& app = App();
     if (mode_ == 1 || mode_ == 2) SaveDatafile(app.datafile, app.index, *this);
     if (mode_ == 1 || mode_ == 3) {
-      SaveKeywordList(
-          app.settings, app.workingDirectory, app.keywordList,
-          [this](const std::string& caption, const std::string& prompt, const std::string& initial,
-                 int limit) { return RunInputDialog(this, caption, prompt, initial, limit); });
+      SaveKeywordList(app.settings, app.workingDirectory, app.keywordList,
+                      [this](const std::string& caption, const std::string& prompt,
+                             const std::string& initial, int limit) {
+                        return RunInputDialog(this, caption, prompt, initial, limit);
+                      });
     }
   }
 

@@ -61,9 +61,8 @@ const std::map<std::string, const char*>& Usages() {
       {"rclick", "rclick"},
       {"close", "close"},
       {"wait", "wait MS"},
-      {"expect",
-       "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
-       "expect caption \"TEXT\" or expect exit N"},
+      {"expect", "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
+                 "expect caption \"TEXT\" or expect exit N"},
       {"message", "message \"TEXT\" [caption \"CAPTION\"] answer N"},
       {"dump", "dump"},
       {"clipboard", "clipboard \"TEXT\""},
@@ -141,9 +140,8 @@ bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) 
 }
 
 void Runner::Install() {
-  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption, unsigned style) {
-    return MessageBox(text, caption, style);
-  });
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
+                              unsigned style) { return MessageBox(text, caption, style); });
   SetBeepRoutine([this](unsigned) { Print("beep"); });
   SetHourglassRoutine([](bool) {});
   ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
@@ -160,16 +158,16 @@ void Runner::Install() {
     }
   });
   // The process's real clipboard, with every text put there shown in the transcript.
-  ui::SetClipboardRoutines({[]() -> std::optional<std::string> {
-                              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-                              if (!data || !data->hasText()) return std::nullopt;
-                              return Bytes(data->text().toStdString());
-                            },
-                            [this](const std::string& text) {
-                              Print("clipboard " + Quoted(text));
-                              QGuiApplication::clipboard()->setText(
-                                  QString::fromStdString(Utf8(text)));
-                            }});
+  ui::SetClipboardRoutines(
+      {[]() -> std::optional<std::string> {
+         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+         if (!data || !data->hasText()) return std::nullopt;
+         return Bytes(data->text().toStdString());
+       },
+       [this](const std::string& text) {
+         Print("clipboard " + Quoted(text));
+         QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
+       }});
   ui::SetProgramStartRoutine([this](const std::string& program) {
     Print("exec " + Quoted(program));
     return true;
@@ -182,8 +180,7 @@ void Runner::Install() {
     ticker = new QTimer(QCoreApplication::instance());
     // A timer does not fire again while its own handler runs, and a step may run a modal
     // dialog for a long time: each tick posts the step as a timer of its own.
-    QObject::connect(ticker, &QTimer::timeout,
-                     [this] { QTimer::singleShot(0, [this] { Step(); }); });
+    QObject::connect(ticker, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Step(); }); });
     ticker->start(5);
   }
 }
@@ -308,13 +305,10 @@ bool Runner::RunLine(const ScriptLine& line) {
     if (TimedOut()) Fail("no message box " + Expected(line.args[0]) + " appeared");
     return false;
   }
-  if (!target_)
-    Fail("no target: " +
-         (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
+  if (!target_) Fail("no target: " + (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
   if (top != target_ || !topReady) {
-    if (TimedOut())
-      Fail("unexpected " + (top ? top->Name() : std::string("nothing")) + " on top of " +
-           targetName_);
+    if (TimedOut()) Fail("unexpected " + (top ? top->Name() : std::string("nothing")) +
+                         " on top of " + targetName_);
     return false;
   }
   ui::Dialog& target = *target_;
@@ -430,8 +424,8 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
 }
 
 int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
-  const std::string shown = "message " + QuotedUtf8(NameToUtf8(caption)) + " " + Hex(style) + " " +
-                            QuotedUtf8(NameToUtf8(text));
+  const std::string shown = "message " + QuotedUtf8(NameToUtf8(caption)) + " " + Hex(style) +
+                            " " + QuotedUtf8(NameToUtf8(text));
   const ScriptLine* line = Current();
   if (!line || line->verb != "message") {
     Print(shown);
