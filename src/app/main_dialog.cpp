@@ -14,6 +14,7 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
@@ -104,8 +105,7 @@ void MainDialog::UpdateMainWindow() {
   } else {
     std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
                        std::to_string(app.keywordList.Count()) + " words";
-    if (text.size() > 100) text.resize(100);
-    SetItemText(123, text);
+    SetItemText(123, CutName(text, 100));
   }
   for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
   const bool keywords = open && !app.keywordList.Empty();

@@ -83,6 +83,15 @@ std::string NameToUtf8(std::string_view bytes) {
   return IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
+std::string CutName(std::string_view bytes, size_t size) {
+  if (bytes.size() <= size) return std::string(bytes);
+  size_t end = size;
+  if (IsUtf8(bytes)) {
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  }
+  return std::string(bytes.substr(0, end));
+}
+
 bool Utf8ToWindows1252(std::string_view utf8, std::string& out) {
   out.clear();
   out.reserve(utf8.size());

@@ -20,6 +20,9 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string& out);
 // anything else as Windows-1252. Only the display changes: the bytes stay as they are.
 std::string NameToUtf8(std::string_view bytes);
 
+// A name text cut to at most `size` bytes; a UTF-8 text is not cut inside a character.
+std::string CutName(std::string_view bytes, size_t size);
+
 // The lossy form for texts typed into widgets: unrepresentable characters become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 

@@ -27,5 +27,19 @@ TEST(NameToUtf8, ValidUtf8IsShownAsItIsAndAnythingElseAsWindows1252) {
   for (const auto& c : cases) EXPECT_EQ(NameToUtf8(c.bytes), c.shown) << c.bytes;
 }
 
+TEST(CutName, AUtf8NameIsNotCutInsideACharacter) {
+  EXPECT_EQ(CutName("abc", 5), "abc");
+  EXPECT_EQ(CutName("abcdef", 4), "abcd");
+  EXPECT_EQ(CutName("a\xC3\xBC"
+                    "b",
+                    2),
+            "a");  // UTF-8: before the "ü"
+  EXPECT_EQ(CutName("a\xE2\x82\xAC", 3), "a");
+  EXPECT_EQ(CutName("a\xFC\xBC"
+                    "b",
+                    2),
+            "a\xFC");  // Windows-1252: by bytes
+}
+
 }  // namespace
 }  // namespace litdex
