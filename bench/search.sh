@@ -34,7 +34,8 @@ timed() {
   local best=0 total=0 start end us
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    "$@" > /dev/null
+    # Not /dev/null: grep notices it and stops at the first match.
+    "$@" > "$work/out"
     end=$(date +%s%N)
     us=$(( (end - start) / 1000 ))
     total=$((total + us))

@@ -51,14 +51,21 @@ void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (options)
     first = parsed.open.empty() ? (parsed.plain.empty() ? "" : parsed.plain[0]) : parsed.open;
   SplitName name = SplitPath(first);
+  // A name too long for the settings is refused with a message; the remembered one stays.
   if ((options && !parsed.open.empty()) || name.extension == ".LXF") {
-    settings.datafileName.Set(name.baseName);
-    settings.datafileDirectory.Set(Absolute(input.workingDirectory, name.directory));
+    const std::string directory = Absolute(input.workingDirectory, name.directory);
+    if (CheckSettingsName(directory, name.baseName)) {
+      settings.datafileName.Set(name.baseName);
+      settings.datafileDirectory.Set(directory);
+    }
   }
   if (options && !parsed.keywords.empty()) {
     name = SplitPath(parsed.keywords);
-    settings.keywordFileName.Set(name.baseName);
-    settings.keywordFileDirectory.Set(Absolute(input.workingDirectory, name.directory));
+    const std::string directory = Absolute(input.workingDirectory, name.directory);
+    if (CheckSettingsName(directory, name.baseName)) {
+      settings.keywordFileName.Set(name.baseName);
+      settings.keywordFileDirectory.Set(directory);
+    }
   }
 }
 
@@ -68,8 +75,10 @@ void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIn
                   Progress& progress) {
   index.Clear();
   Settings& settings = datafile.settings;
-  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings))
+  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings)) {
     settings = DefaultSettings(input.workingDirectory);
+    CheckSettingsName(input.workingDirectory);  // then the directories are left empty
+  }
   ApplyCommandLine(input, settings);
   if (settings.datafileName.Empty()) {
     datafile.openFlag = false;
