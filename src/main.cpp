@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const litdex::ProgramArguments parsed = litdex::ParseProgramArguments(arguments);
   if (!parsed.unknown.empty()) return UsageError("unknown option " + parsed.unknown.front());
-  if (arguments.empty()) {
+  if (parsed.NamesNoFile()) {
     const std::string here = litdex::io::CurrentDirectory();
     arguments = litdex::FirstRunArguments(here.empty() ? "./" : here,
                                           {litdex::ProgramDataFile(litdex::kSampleDatafile),

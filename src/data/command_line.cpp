@@ -55,7 +55,9 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
       }
       if (!option) {
         parsed.unknown.push_back(word);
-      } else if (!hasValue || value.empty()) {
+      } else if (!hasValue) {
+        // The last word: a desktop's "--open %f" started without a file (from its menu).
+      } else if (value.empty()) {
         Fail(parsed, std::string(option->name) + " needs a file name");
       } else if (!EqualsIgnoringCase(SplitPath(value).extension, option->extension) ||
                  SplitPath(value).baseName.empty()) {

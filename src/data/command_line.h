@@ -17,10 +17,14 @@ struct ProgramArguments {
   std::string error;  // the first usage error of our own options; empty when there is none
 
   bool Valid() const { return error.empty() && unknown.empty(); }
+  // Nothing names a file to start with.
+  bool NamesNoFile() const { return open.empty() && keywords.empty() && plain.empty(); }
 };
 
-// Reads the arguments (without the program name). "--" ends the options. The scan goes on past
-// a usage error, so that --help is seen wherever it stands.
+// Reads the arguments (without the program name). "--" ends the options. --open or --keywords
+// as the last word names nothing, as a desktop's "litdex --open %f" comes when it starts the
+// program without a file. The scan goes on past a usage error, so that --help is seen wherever
+// it stands.
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments);
 
 // What `litdex --help` prints.

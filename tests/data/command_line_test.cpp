@@ -17,6 +17,7 @@ TEST(CommandLine, ReadsOptionsAndPlainArguments) {
       {{}, "", "", {}, false, false},
       {{"BOOKS.LXF", "more"}, "", "", {"BOOKS.LXF", "more"}, false, false},
       {{"--open", "a/b.lxf"}, "a/b.lxf", "", {}, false, false},
+      {{"--open"}, "", "", {}, false, false},  // from the desktop's menu, without a file
       {{"--open", "B.LXF", "--keywords=k.KWL"}, "B.LXF", "k.KWL", {}, false, false},
       {{"x", "--open=b.Lxf", "y"}, "b.Lxf", "", {"x", "y"}, false, false},
       {{"-h"}, "", "", {}, true, false},
@@ -40,8 +41,7 @@ TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
     Words words;
     std::string error;
   } cases[] = {
-      {{"-x", "--open"}, "--open needs a file name"},
-      {{"--open"}, "--open needs a file name"},
+      {{"-x", "--open="}, "--open needs a file name"},
       {{"--open="}, "--open needs a file name"},
       {{"--open", "notes.txt"}, "--open needs a file name ending in .lxf: notes.txt"},
       {{"--open", "dir/.lxf"}, "--open needs a file name ending in .lxf: dir/.lxf"},

@@ -62,23 +62,29 @@ if [ "$gui" = ON ]; then
   # The first start without arguments and without a settings file copies the installed sample
   # into the user's data directory before the window opens; with a settings file it does not.
   # The session log's first line is written once the start-up is over.
-  first_start() {  # WORKING_DIRECTORY DATA_HOME
-    (cd "$1" && XDG_DATA_HOME=$2 LITDEX_WINDIR=$2/win QT_QPA_PLATFORM=offscreen \
-      exec "$prefix/bin/litdex" > /dev/null 2>&1) &
+  first_start() {  # WORKING_DIRECTORY DATA_HOME [ARGUMENT...]
+    local here=$1 data=$2
+    shift 2
+    (cd "$here" && XDG_DATA_HOME=$data LITDEX_WINDIR=$data/win QT_QPA_PLATFORM=offscreen \
+      exec "$prefix/bin/litdex" "$@" > /dev/null 2>&1) &
     local program=$! tries=0
-    while [ ! -s "$2/win/litdex36.log" ] && [ $tries -lt 300 ] && kill -0 $program 2> /dev/null; do
+    while [ ! -s "$data/win/litdex36.log" ] && [ $tries -lt 300 ] && kill -0 $program 2> /dev/null; do
       sleep 0.1
       tries=$((tries + 1))
     done
     kill $program 2> /dev/null
     wait $program 2> /dev/null
   }
-  mkdir -p "$prefix/home/new" "$prefix/home/old"
+  mkdir -p "$prefix/home/new" "$prefix/home/menu" "$prefix/home/old"
   first_start "$prefix/home/new" "$prefix/home/data"
-  cmp -s "$prefix/home/data/litdex/sample.lxf" "$prefix/share/litdex/sample.lxf" ||
-    problem "the first start did not copy the sample datafile"
-  cmp -s "$prefix/home/data/litdex/sample.kwl" "$prefix/share/litdex/sample.kwl" ||
-    problem "the first start did not copy the sample keyword list"
+  # The desktop's menu starts "litdex --open %f" without a file: "litdex --open".
+  first_start "$prefix/home/menu" "$prefix/home/menu-data" --open
+  for data in data menu-data; do
+    cmp -s "$prefix/home/$data/litdex/sample.lxf" "$prefix/share/litdex/sample.lxf" ||
+      problem "the first start ($data) did not copy the sample datafile"
+    cmp -s "$prefix/home/$data/litdex/sample.kwl" "$prefix/share/litdex/sample.kwl" ||
+      problem "the first start ($data) did not copy the sample keyword list"
+  done
   head -c 1303 /dev/zero > "$prefix/home/old/LITDEX36.INI"
   first_start "$prefix/home/old" "$prefix/home/data2"
   [ -e "$prefix/home/data2/litdex/sample.lxf" ] && problem "a start with settings copied the sample"
