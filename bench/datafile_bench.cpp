@@ -2,25 +2,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "corpus.h"
 #include "data/load_save.h"
 
 namespace litdex {
 namespace {
 
-// A corpus datafile made once per run by the project's corpus tool (a fixed seed).
+// A full corpus datafile.
 const std::string& CorpusDirectory() {
   static const std::string dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / "litdex-bench";
-    std::filesystem::create_directories(path);
-    const std::string file = (path / "corpus.lxf").string();
-    const char* tool = std::getenv("LITDEX_MAKE_CORPUS");
-    const std::string command = std::string(tool ? tool : LITDEX_MAKE_CORPUS) + " lxf 16380 " + file;
-    if (!std::filesystem::exists(file) && std::system(command.c_str()) != 0) std::abort();
-    return path.string() + "/";
+    bench::MakeCorpusFile("lxf", 16380, "corpus.lxf");
+    return bench::CorpusDirectory();
   }();
   return dir;
 }

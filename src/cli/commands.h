@@ -28,5 +28,7 @@ int RunDump(const Arguments& args);
 int RunFromTsv(const Arguments& args);
 int RunCompact(const Arguments& args);
 int RunFormat(const Arguments& args);
+int RunKeywords(const Arguments& args);
+int RunIndex(const Arguments& args);
 
 }  // namespace litdex::cli

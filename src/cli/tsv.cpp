@@ -61,8 +61,7 @@ std::string TsvHeader() {
 
 std::string TsvLine(const LitRecord& record) {
   std::string line = EscapedText(GetField(record, Field::kNumber)) + "\t" +
-                     std::to_string(record.publicationType) + "\t" +
-                     std::to_string(record.status);
+                     std::to_string(record.publicationType) + "\t" + std::to_string(record.status);
   for (const TextColumn& c : TextColumns()) {
     line += '\t';
     line += EscapedText(c.keyword >= 0 ? GetKeyword(record, c.keyword) : GetField(record, c.field));

@@ -1,6 +1,7 @@
 #pragma once
 // What a long core loop sees of the dialog that shows its progress.
 
+#include <cmath>
 #include <string>
 
 namespace litdex {
@@ -27,6 +28,33 @@ class NoProgress : public Progress {
   void SetStatusText(const std::string&, int) override {}
   void Pump() override {}
   bool Cancelled() const override { return false; }
+};
+
+// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, so a long
+// loop repaints it at most about a hundred times. Nothing moves while the total is not above 0.
+class GaugeSteps {
+ public:
+  GaugeSteps(Progress& progress, double total) : progress_(progress), total_(total) {}
+  void Show(double done) {
+    if (total_ <= 0) return;
+    const int p = static_cast<int>(std::round(done * 100.0 / total_));
+    if (p > shown_) {
+      progress_.StepGauge(p - shown_, 1);
+      shown_ = p;
+    }
+  }
+  // Sets the gauge back to 0 for a second pass over another total.
+  void Restart(double total) {
+    progress_.StepGaugeBack(shown_, 1);
+    shown_ = 0;
+    total_ = total;
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  Progress& progress_;
+  double total_;
+  int shown_ = 0;
 };
 
 }  // namespace litdex

@@ -1,0 +1,128 @@
+#pragma once
+// Finds which keywords of a list occur in a few texts, in one pass over the texts whatever the
+// number of keywords: an Aho-Corasick automaton over the keywords, with A..Z read as a..z.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace litdex {
+
+class KeywordMatcher {
+ public:
+  // Keywords are matched as given, except that A..Z and a..z are the same letter; an empty
+  // keyword occurs nowhere.
+  explicit KeywordMatcher(const std::vector<std::string>& keywords);
+
+  // Calls found(j) once for every keyword j that occurs in at least one of the texts. A match
+  // never runs across two texts. `found` is called in no particular order.
+  template <class Found>
+  void Match(const std::vector<std::string_view>& texts, Found&& found);
+
+ private:
+  // A cell of the table holds the row of the next state (its number times the row width), with
+  // kReports set when that state ends a keyword or has a shorter suffix that does, so that the
+  // common move is one look-up.
+  static constexpr uint32_t kReports = 0x80000000u;
+  static constexpr int kLanes = 4;
+  static constexpr size_t kLaneMinimum = 128;
+
+  void AddKeyword(const std::string& keyword, int id);
+  void Build();
+  // Runs the automaton over the text from the row, reporting as it goes; returns the last row.
+  template <class Found>
+  uint32_t Run(uint32_t row, const unsigned char* text, size_t size, Found& found);
+  template <class Found>
+  void Report(uint32_t row, Found& found);
+
+  uint32_t byteClass_[256] = {};   // 0: a byte no keyword holds, which leads back to the root
+  uint32_t classes_ = 1;           // the row width
+  int separator_ = -1;             // a byte of class 0 other than A..Z, if there is one
+  size_t longest_ = 0;             // the longest keyword
+  std::vector<uint32_t> next_;     // row + class -> cell; row 0 is the root
+  std::vector<int> firstKeyword_;  // per state: the first keyword ending there, or -1
+  std::vector<int> nextKeyword_;   // per keyword: the next one ending in the same state, or -1
+  std::vector<int> outputLink_;    // per state: the nearest shorter suffix state with a keyword
+  std::vector<uint32_t> seen_;     // per state: the last Match call that reported it
+  uint32_t generation_ = 0;
+  std::string joined_;  // the texts of one call, separated
+};
+
+template <class Found>
+void KeywordMatcher::Report(uint32_t row, Found& found) {
+  const auto state = static_cast<int>(row / classes_);
+  // A state reported before in this call has had its whole chain of shorter matches reported
+  // with it, so the walk down the chain stops there.
+  for (int s = firstKeyword_[state] >= 0 ? state : outputLink_[state];
+       s > 0 && seen_[s] != generation_; s = outputLink_[s]) {
+    seen_[s] = generation_;
+    for (int k = firstKeyword_[s]; k >= 0; k = nextKeyword_[k]) found(k);
+  }
+}
+
+template <class Found>
+uint32_t KeywordMatcher::Run(uint32_t row, const unsigned char* text, size_t size, Found& found) {
+  for (size_t i = 0; i < size; ++i) {
+    const uint32_t cell = next_[row + byteClass_[text[i]]];
+    row = cell & ~kReports;
+    if (cell & kReports) Report(row, found);
+  }
+  return row;
+}
+
+template <class Found>
+void KeywordMatcher::Match(const std::vector<std::string_view>& texts, Found&& found) {
+  if (++generation_ == 0) {  // wrapped: forget every mark
+    std::fill(seen_.begin(), seen_.end(), 0);
+    generation_ = 1;
+  }
+  if (separator_ < 0) {
+    for (std::string_view text : texts) {
+      Run(0, reinterpret_cast<const unsigned char*>(text.data()), text.size(), found);
+    }
+    return;
+  }
+  // The texts joined by a byte no keyword holds, which sends the automaton back to the root,
+  // are cut into lanes that overlap by a keyword's length less one, so every match lies whole
+  // in a lane. The lanes run side by side: their look-ups do not wait for one another.
+  joined_.clear();
+  for (std::string_view text : texts) {
+    joined_ += text;
+    joined_ += static_cast<char>(separator_);
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(joined_.data());
+  const size_t total = joined_.size();
+  const size_t overlap = longest_ > 0 ? longest_ - 1 : 0;
+  const size_t share = total / kLanes;
+  if (total < kLaneMinimum || share <= overlap) {
+    Run(0, bytes, total, found);
+    return;
+  }
+  const unsigned char* lane[kLanes];
+  size_t length[kLanes];
+  for (int k = 0; k < kLanes; ++k) {
+    const size_t begin = k == 0 ? 0 : k * share - overlap;
+    const size_t end = k == kLanes - 1 ? total : (k + 1) * share;
+    lane[k] = bytes + begin;
+    length[k] = end - begin;
+  }
+  const size_t common = share;  // no lane is shorter
+  uint32_t row[kLanes] = {0, 0, 0, 0};
+  for (size_t i = 0; i < common; ++i) {
+    uint32_t cell[kLanes];
+    for (int k = 0; k < kLanes; ++k) {
+      cell[k] = next_[row[k] + byteClass_[lane[k][i]]];
+      row[k] = cell[k] & ~kReports;
+    }
+    if ((cell[0] | cell[1] | cell[2] | cell[3]) & kReports) {
+      for (int k = 0; k < kLanes; ++k) {
+        if (cell[k] & kReports) Report(row[k], found);
+      }
+    }
+  }
+  for (int k = 0; k < kLanes; ++k) Run(row[k], lane[k] + common, length[k] - common, found);
+}
+
+}  // namespace litdex
