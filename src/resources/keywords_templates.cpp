@@ -56,7 +56,7 @@ const DialogTemplate kKeywordEditTemplate{
 const DialogTemplate kMakeKeywordsTemplate{
     "MAKEKW",
     "Generate keyword list",
-    {0, 0, 180, 82},
+    {24, 24, 180, 82},
     {
         StaticText(-1, "Total keywords:", {8, 8, 78, 10}),
         StaticText(makekw::kTotal, "0", {8, 20, 78, 10}),
@@ -73,7 +73,7 @@ const DialogTemplate kMakeKeywordsTemplate{
 const DialogTemplate kFileCheckTemplate{
     "FILECHECK",
     "Check keywords in file",
-    {0, 0, 180, 66},
+    {24, 24, 180, 66},
     {
         BitmapButton(66, {8, 8, 24, 24}),
         Gauge(201, {40, 17, 132, 6}),

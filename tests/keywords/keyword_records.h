@@ -51,9 +51,9 @@ inline std::vector<std::vector<std::string>> KeywordsInFile(const std::string& p
   for (size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
     LitRecord r;
     bytes.copy(reinterpret_cast<char*>(&r), kRecordSize, at);
-    std::vector<std::string> slots;
-    for (int k = 0; k < kKeywordCount; ++k) slots.push_back(GetKeyword(r, k));
-    all.push_back(slots);
+    std::vector<std::string> keywords;
+    for (int k = 0; k < kKeywordCount; ++k) keywords.push_back(GetKeyword(r, k));
+    all.push_back(keywords);
   }
   return all;
 }
