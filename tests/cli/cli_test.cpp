@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/cli_run.h"
 #include "cli/commands.h"
 #include "data/io.h"
 #include "data/messages.h"
@@ -17,31 +18,6 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Standard output on a full disk: nothing it is given can be written.
-class FullDisk : public std::streambuf {
- protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-};
-
-CliRun Cli(std::vector<std::string> words, std::streambuf* stdoutBuffer = nullptr) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(stdoutBuffer ? stdoutBuffer : out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(words);
-  std::cout.rdbuf(oldOut);
-  std::cout.clear();
-  std::cerr.rdbuf(oldErr);
-  SetMessageBoxRoutine(nullptr);
-  return {status, out.str(), err.str()};
-}
 
 class CliTest : public ::testing::Test {
  protected:
