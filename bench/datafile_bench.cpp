@@ -11,14 +11,7 @@
 namespace litdex {
 namespace {
 
-// A full corpus datafile.
-const std::string& CorpusDirectory() {
-  static const std::string dir = [] {
-    bench::MakeCorpusFile("lxf", 16380, "corpus.lxf");
-    return bench::CorpusDirectory();
-  }();
-  return dir;
-}
+using bench::CorpusDirectory;
 
 void BM_LoadDatafile(benchmark::State& state) {
   Settings settings = DefaultSettings(CorpusDirectory());

@@ -11,9 +11,8 @@ cli="$root/build/litdex-cli"
 runs=${1:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-corpus="$root/../shared/tools/make-corpus"
-"$corpus" lxf 16380 "$work/big.lxf"
-"$corpus" kwl 2000 "$work/list.kwl"
+"$cli" make-corpus lxf 16380 "$work/big.lxf"
+"$cli" make-corpus kwl 2000 "$work/list.kwl"
 "$cli" dump "$work/big.lxf" | tail -n +2 > "$work/lines.txt"
 tr -d '\r' < "$work/list.kwl" > "$work/patterns.txt"
 
@@ -22,7 +21,8 @@ best_ms() {
   local best=999999 start end ms
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    "$@" > /dev/null 2>&1
+    # Not /dev/null: grep notices it and stops at the first match.
+    "$@" > "$work/out" 2>&1
     end=$(date +%s%N)
     ms=$(( (end - start) / 1000000 ))
     (( ms < best )) && best=$ms

@@ -15,15 +15,7 @@
 namespace litdex {
 namespace {
 
-// A full corpus datafile and a keyword list of 2,000 keywords.
-const std::string& CorpusDirectory() {
-  static const std::string dir = [] {
-    bench::MakeCorpusFile("lxf", 16380, "corpus.lxf");
-    bench::MakeCorpusFile("kwl", 2000, "corpus.kwl");
-    return bench::CorpusDirectory();
-  }();
-  return dir;
-}
+using bench::CorpusDirectory;
 
 struct Loaded {
   Settings settings = DefaultSettings(CorpusDirectory());
@@ -34,6 +26,7 @@ struct Loaded {
     NoProgress progress;
     datafile.Name(CorpusDirectory(), "corpus");
     LoadDatafile(datafile, index, progress);
+    bench::CorpusKeywordList();
     settings.keywordFileDirectory.Set(CorpusDirectory());
     settings.keywordFileName.Set("corpus");
     list = LoadKeywordList(settings);

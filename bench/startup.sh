@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$root/../shared/tools/make-corpus" lxf 16380 "$work/BIG.lxf" >/dev/null
+"$root/build/litdex-cli" make-corpus lxf 16380 "$work/BIG.lxf"
 printf 'dialog MAIN\nexpect 122 text "16380"\n' > "$work/start.scn"
 total=0
 for i in $(seq "$runs"); do

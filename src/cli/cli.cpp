@@ -59,6 +59,54 @@ const std::vector<Command>& Commands() {
        "complete index. A record that cannot be read is reported and left out, and\n"
        "the exit status is then 1. The datafile is opened for reading only.",
        {}, {"force"}, 3, RunIndex},
+      {"search", "search [options] FILE.lxf [FILE.lxf...]",
+       "Searches datafiles as the search dialog does. Keys, in order, each at most 50\n"
+       "characters:\n"
+       "  -k, --key TEXT      a key (one to five)\n"
+       "  -f, --field FIELD   after a key: the field it is tested against: all (the\n"
+       "                      default), author, year, title, journal, keywords, abstract\n"
+       "                      or number\n"
+       "  --and, --or, --not  between two keys: how they are joined (default --or); OR binds\n"
+       "                      more strongly than AND and NOT, and NOT means AND NOT\n"
+       "Options:\n"
+       "  --case-sensitive    letter case matters (it is ignored by default)\n"
+       "  --whole-word        a key must stand as a whole word\n"
+       "  --ignore-accents    accented letters match their plain forms\n"
+       "  --type TYPE         article, book, report, communication or other; repeatable,\n"
+       "                      and like the dialog's check boxes each one must hold\n"
+       "  --status in|out     likewise for the status\n"
+       "  --format            print the found records through the output template, as bytes\n"
+       "  --template T        the template for --format (see format)\n"
+       "  --count             print only the number of records found\n"
+       "With one datafile the found records are printed as list lines in the order of the\n"
+       "record list; with several, each file in turn in file order, each line the file's\n"
+       "path, a tab and the list line. The datafiles are opened for reading only. Exit\n"
+       "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
+       "datafile that cannot be read.",
+       {}, {}, 0, nullptr, RunSearch},
+      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|kwl N OUT | keys",
+       "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
+       "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"
+       "download (medline) or as a DSI download (dsi), or N keywords as a keyword list\n"
+       "(kwl); keys prints five search keys that each find a few records in a hundred.",
+       {}, {}, 0, nullptr, RunMakeCorpus, true},
+      {"doubles", "doubles [--title] [--abstract] [--number] FILE.lxf",
+       "Erases double records without asking, as the program's Doubles does with\n"
+       "confirmation off: records whose authors and journal are the same (and the title,\n"
+       "abstract and number, when asked for), exactly, letter case counting. Of each pair\n"
+       "the record later in the record list goes. When any went, FILE.lxf is first copied\n"
+       "to FILE.lxf.bak, then saved without them. Prints \"N doubles erased\" to standard\n"
+       "error.",
+       {}, {"title", "abstract", "number"}, 1, RunDoubles},
+      {"replace", "replace --fields LIST [--ignore-case] [--dry-run] FILE.lxf FIND REPLACE",
+       "Replaces every occurrence of FIND by REPLACE in the fields of LIST, a comma list of\n"
+       "author, year, title, journal, keywords, number and abstract, in every record, as\n"
+       "the program's Edit does; each keyword is worked on alone. FIND and REPLACE hold at\n"
+       "most 149 characters; a text longer than its field is cut to fit. --ignore-case\n"
+       "lets A to Z match a to z. FILE.lxf is first copied to FILE.lxf.bak. Prints\n"
+       "\"N replacements made\" to standard error; --dry-run counts them, prints\n"
+       "\"N replacements would be made\" and writes nothing.",
+       {"fields"}, {"ignore-case", "dry-run"}, 3, RunReplace},
   };
   // clang-format on
   return commands;
@@ -80,9 +128,19 @@ int CheckedOutput(int status) {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: litdex-cli SUBCOMMAND [options] ARGS\n\nSubcommands:\n";
-  for (const Command& c : Commands()) out << "  " << c.synopsis << "\n";
+  for (const Command& c : Commands()) {
+    if (!c.hidden) out << "  " << c.synopsis << "\n";
+  }
   out << "\nlitdex-cli SUBCOMMAND --help describes one; --version prints the version.\n";
 }
+
+}  // namespace
+
+void PrintHelp(const Command& command) {
+  std::cout << "usage: litdex-cli " << command.synopsis << "\n\n" << command.help << "\n";
+}
+
+namespace {
 
 int Run(const std::vector<std::string>& words) {
   if (words.empty()) {
@@ -100,10 +158,14 @@ int Run(const std::vector<std::string>& words) {
   for (const Command& c : Commands()) {
     if (words[0] != c.name) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (c.runWords) {
+      UseConsoleMessages();
+      return c.runWords(c, rest);
+    }
     for (const std::string& w : rest) {
       if (w == "--") break;
       if (w == "--help" || w == "-h") {
-        std::cout << "usage: litdex-cli " << c.synopsis << "\n\n" << c.help << "\n";
+        PrintHelp(c);
         return kExitOk;
       }
     }

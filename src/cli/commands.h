@@ -16,12 +16,17 @@ struct Command {
   std::vector<std::string> flagOptions;
   size_t arguments;  // how many positional arguments it takes
   int (*run)(const Arguments& args);
+  // A subcommand whose words mean something in their order reads them itself.
+  int (*runWords)(const Command& command, const std::vector<std::string>& words) = nullptr;
+  bool hidden = false;  // left out of the tool's --help
 };
 
 const std::vector<Command>& Commands();
 
 // Runs the command line (without the program name) and returns the exit status.
 int RunCli(const std::vector<std::string>& words);
+// The subcommand's --help text, on standard output.
+void PrintHelp(const Command& command);
 
 int RunList(const Arguments& args);
 int RunDump(const Arguments& args);
@@ -30,5 +35,9 @@ int RunCompact(const Arguments& args);
 int RunFormat(const Arguments& args);
 int RunKeywords(const Arguments& args);
 int RunIndex(const Arguments& args);
+int RunSearch(const Command& command, const std::vector<std::string>& words);
+int RunMakeCorpus(const Command& command, const std::vector<std::string>& words);
+int RunDoubles(const Arguments& args);
+int RunReplace(const Arguments& args);
 
 }  // namespace litdex::cli

@@ -4,7 +4,9 @@
 
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/settings_file.h"
 #include "data/text_codec.h"
+#include "records/format_record.h"
 
 namespace litdex::cli {
 
@@ -99,6 +101,29 @@ bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
   if (!name) return false;
   datafile.Name(name->directory, name->baseName);
   datafile.openFlag = true;
+  return true;
+}
+
+}  // namespace litdex::cli
+
+namespace litdex::cli {
+
+bool OutputTemplate(const std::optional<std::string>& given, std::string& outputTemplate) {
+  if (!given) {
+    Settings stored = DefaultSettings("./");
+    ReadSettingsFile("./", false, stored);
+    outputTemplate = stored.outputTemplate.Get();
+    return true;
+  }
+  if (!Utf8ToWindows1252(*given, outputTemplate)) {
+    std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
+    return false;
+  }
+  if (outputTemplate.size() > kMaxTemplateLength) {
+    std::cerr << "litdex-cli: the template is longer than " << kMaxTemplateLength
+              << " characters\n";
+    return false;
+  }
   return true;
 }
 

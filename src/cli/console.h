@@ -31,4 +31,9 @@ std::optional<SplitName> SplitFileArgument(const std::string& argument, std::str
 // when the name does not end in ".lxf".
 bool NameDatafile(const std::string& argument, CurrentDatafile& datafile);
 
+// The output template: the one given (UTF-8), else the one in LITDEX36.INI of the current
+// directory, else the default. False (after a message) for a given template that Windows-1252
+// cannot hold or that the options dialog's edit would not take.
+bool OutputTemplate(const std::optional<std::string>& given, std::string& outputTemplate);
+
 }  // namespace litdex::cli

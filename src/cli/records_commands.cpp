@@ -124,22 +124,7 @@ int RunFormat(const Arguments& args) {
   NamedDatafile named;
   if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
   std::string outputTemplate;
-  if (const auto given = args.Option("template")) {
-    if (!Utf8ToWindows1252(*given, outputTemplate)) {
-      std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
-      return kExitUsage;
-    }
-    // The options dialog's template edit takes no more, and the settings could not keep it.
-    if (outputTemplate.size() > kMaxTemplateLength) {
-      std::cerr << "litdex-cli: the template is longer than " << kMaxTemplateLength
-                << " characters\n";
-      return kExitUsage;
-    }
-  } else {
-    Settings stored = DefaultSettings("./");
-    ReadSettingsFile("./", false, stored);
-    outputTemplate = stored.outputTemplate.Get();
-  }
+  if (!OutputTemplate(args.Option("template"), outputTemplate)) return kExitUsage;
   NoProgress progress;
   if (!LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly)) {
     return kExitFailed;

@@ -52,7 +52,7 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
                               const IndexSink& sink) {
   progress.StepGaugeBack(hits.gaugeReached, 1);
   const size_t count = list.Count();
-  GaugeSteps gauge(progress, static_cast<double>(count) - 1);
+  GaugeSteps gauge(progress, static_cast<int>(count) - 1);
   std::string buffer;
   const auto flush = [&] {
     if (buffer.empty()) return true;
@@ -63,7 +63,7 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
     return written;
   };
   for (size_t j = 0; j < count; ++j) {
-    if (count > 1) gauge.Show(static_cast<double>(j) + 1);
+    if (count > 1) gauge.Show(static_cast<int>(j) + 1);
     if (progress.Cancelled()) return IndexStatus::kCancelled;
     const std::vector<uint32_t>& records = hits.records[j];
     if (records.empty()) continue;

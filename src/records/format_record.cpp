@@ -22,7 +22,7 @@ std::string LetterText(const LitRecord& record, char letter) {
     case 'N':
       return GetField(record, Field::kNumber);
     case 'K':
-      return KeywordText(record);
+      return TemplateKeywords(record);
     case 'R':
       return GetField(record, Field::kAbstract);
     case 'P':
@@ -36,7 +36,7 @@ std::string LetterText(const LitRecord& record, char letter) {
 
 }  // namespace
 
-std::string KeywordText(const LitRecord& record) {
+std::string TemplateKeywords(const LitRecord& record) {
   std::string text;
   for (int k = 0; k < kKeywordCount; ++k) {
     const std::string keyword = GetKeyword(record, k);

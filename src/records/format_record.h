@@ -17,6 +17,6 @@ inline constexpr size_t kMaxTemplateLength = 254;
 std::string FormatRecord(const LitRecord& record, std::string_view outputTemplate);
 
 // The non-empty keywords in field order with " / " between them.
-std::string KeywordText(const LitRecord& record);
+std::string TemplateKeywords(const LitRecord& record);
 
 }  // namespace litdex

@@ -57,6 +57,33 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 
 }  // namespace
 
+DirectoryListing ListForDialog(const std::string& directory, std::string_view mask) {
+  DirectoryListing listing;
+  std::vector<io::DirEntry> entries;
+  // Filling a list is no operation a caller checks: the pending I/O error stays as it was.
+  const int pending = io::PendingError();
+  io::ListDirectory(directory, entries);
+  io::SetError(pending);
+  for (const io::DirEntry& entry : entries) {
+    if (entry.name.front() == '.') continue;  // hidden
+    if (entry.isDirectory) {
+      listing.directories.push_back(entry.name);
+    } else if (MatchesMask(entry.name, mask)) {
+      listing.files.push_back(entry.name);
+    }
+  }
+  return listing;
+}
+
+void ShowDirectoryText(Dialog& dialog, int id, const std::string& directory) {
+  auto* label = qobject_cast<QLabel*>(dialog.Item(id));
+  if (!label) return;
+  const QString full = QString::fromStdString(Windows1252ToUtf8(directory));
+  label->setWordWrap(false);
+  label->setToolTip(full);
+  label->setText(QFontMetrics(label->font()).elidedText(full, Qt::ElideLeft, label->width()));
+}
+
 FileDialog::FileDialog(Window* parent, const DialogTemplate& dialogTemplate, std::string& path)
     : Dialog(parent, dialogTemplate), path_(path) {
   OnSelectionChanged(kFileListId, &FileDialog::FileSelected);
@@ -122,35 +149,15 @@ void FileDialog::ChangeTo(const std::string& directory, std::string_view pattern
 }
 
 void FileDialog::FillLists() {
-  ShowDirectory();
+  ShowDirectoryText(*this, kFileDirectoryId, directory_);
   ListControl files = List(kFileListId);
   ListControl directories = List(kDirectoryListId);
   files.Clear();
   directories.Clear();
   if (directory_ != "/") directories.Add(kParentEntry);
-  std::vector<io::DirEntry> entries;
-  // Filling the lists is no operation a caller checks: the pending I/O error stays as it was.
-  const int pending = io::PendingError();
-  io::ListDirectory(directory_, entries);
-  io::SetError(pending);
-  for (const io::DirEntry& entry : entries) {
-    if (entry.name.front() == '.') continue;  // hidden
-    if (entry.isDirectory) {
-      directories.Add(entry.name);
-    } else if (MatchesMask(entry.name, mask_)) {
-      files.Add(entry.name);
-    }
-  }
-}
-
-void FileDialog::ShowDirectory() {
-  auto* label = qobject_cast<QLabel*>(Item(kFileDirectoryId));
-  if (!label) return;
-  // A directory too long for its line loses its start, so that the names nearest stay in view.
-  const QString full = QString::fromStdString(Windows1252ToUtf8(directory_));
-  label->setWordWrap(false);
-  label->setToolTip(full);
-  label->setText(QFontMetrics(label->font()).elidedText(full, Qt::ElideLeft, label->width()));
+  const DirectoryListing listing = ListForDialog(directory_, mask_);
+  for (const std::string& name : listing.directories) directories.Add(name);
+  for (const std::string& name : listing.files) files.Add(name);
 }
 
 void FileDialog::SelectName() {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/dialog.h"
 
@@ -16,6 +17,18 @@ inline constexpr int kFileDirectoryId = 101;
 inline constexpr int kFileListId = 102;
 inline constexpr int kDirectoryListId = 103;
 inline constexpr int kFileNameLimit = 79;
+
+// What a file dialog lists of a directory: the files that match the mask (ignoring the case of
+// A to Z; "*.*" names every file) and the subdirectories, hidden ones left out, sorted by name.
+struct DirectoryListing {
+  std::vector<std::string> files;
+  std::vector<std::string> directories;
+};
+DirectoryListing ListForDialog(const std::string& directory, std::string_view mask);
+
+// Shows a directory in a static text; one too long for its line loses its start, so that the
+// names nearest stay in view.
+void ShowDirectoryText(Dialog& dialog, int id, const std::string& directory);
 
 class FileDialog : public Dialog {
  public:
@@ -42,7 +55,6 @@ class FileDialog : public Dialog {
   bool Interpret(std::string_view typed);
   void ChangeTo(const std::string& directory, std::string_view pattern);
   void FillLists();
-  void ShowDirectory();
   // The name field's text selected, so that typing replaces it.
   void SelectName();
 

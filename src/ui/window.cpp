@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -103,6 +104,17 @@ void Window::ShowAsMainWindow() {
 
 void Window::Close() { widget_->close(); }
 
+void Window::Activate() {
+  if (!open_) return;
+  RemoveFromStack(this);
+  Stack().push_back(this);
+  if (widget_->isMinimized()) {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  }
+  widget_->raise();
+  widget_->activateWindow();
+}
+
 void Window::SetTimer(int id, int milliseconds) {
   auto& timer = timers_[id];
   if (!timer) {
@@ -152,6 +164,15 @@ void Window::Finish(int result) {
   for (auto& [id, timer] : timers_) timer->stop();
   // Hidden, not closed: this often runs inside the widget's own close event.
   if (widget_) widget_->hide();
+  // The window below becomes the active one again, with its focus where it was, as the
+  // desktop does when a window goes. Without a window manager nobody else would, and the
+  // offscreen platform, having none, would only do it later: there it is done at once.
+  if (Window* below = TopWindow(); below && below->widget_ && below->widget_->isVisible()) {
+    below->widget_->activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      QApplication::setActiveWindow(below->widget_);
+    }
+  }
   if (reported && TheCloseHook()) TheCloseHook()(*this, result);
   if (mainWindow_) QCoreApplication::exit(0);
 }

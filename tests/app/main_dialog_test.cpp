@@ -7,6 +7,7 @@
 
 #include "app/animation_icons.h"
 #include "app/app_state.h"
+#include "data/paths.h"
 #include "data/settings.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
@@ -34,7 +35,8 @@ class MainDialogTest : public ::testing::Test {
     Settings s = DefaultSettings(dir.Path());
     s.datafileName.Set("books");
     s.keywordFileName.Set(keywordName);
-    testing::WriteBytes(dir.File("LITDEX36.INI"), std::string(reinterpret_cast<char*>(&s), sizeof s));
+    testing::WriteBytes(dir.File("LITDEX36.INI"),
+                        std::string(reinterpret_cast<char*>(&s), sizeof s));
   }
   // Starts the main window as the program does; the start-up dialog runs by itself.
   void Start(MainDialog& main) {
@@ -70,6 +72,28 @@ TEST_F(MainDialogTest, KeywordLineAndButtonsFollowTheKeywordList) {
   EXPECT_TRUE(main.IsItemEnabled(106));
   EXPECT_EQ(main.List(MainDialog::kDatafileCombo).Lines(),
             (std::vector<std::string>{dir.Path() + "books"}));
+}
+
+TEST_F(MainDialogTest, ADatafileMadeCurrentBySearchGoesOnTopOfTheDatafileList) {
+  testing::WriteDatafile(dir.File("books.lxf"), {{"Smith", "1"}});
+  StoreSettings("");
+  MainDialog main;
+  Start(main);
+  // The first search makes its result current, as a search with Load does; the second does not.
+  driver.On("SEARCH", [&](ui::Dialog& d) {
+    App().datafile.Name(dir.Path(), "search1");
+    d.ClickItem(2);
+  });
+  driver.On("SEARCH", [](ui::Dialog& d) { d.ClickItem(2); });
+  const std::vector<std::string> expected{dir.Path() + "search1", dir.Path() + "books"};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(main.ClickItem(108));
+    EXPECT_EQ(main.List(MainDialog::kDatafileCombo).Lines(), expected) << i;
+    EXPECT_EQ(main.Caption(), "Litdex - " + LowerAZ(dir.Path()) + "search1.lxf") << i;
+  }
+  EXPECT_EQ(driver.events,
+            (std::vector<std::string>{"open START", "close START 1", "open MAIN", "open SEARCH",
+                                      "close SEARCH 2", "open SEARCH", "close SEARCH 2"}));
 }
 
 TEST_F(MainDialogTest, TheIconAnimatesOnlyWhileMinimised) {

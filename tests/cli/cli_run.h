@@ -1,5 +1,5 @@
 #pragma once
-// Runs litdex-cli in the test process, with standard output and error caught.
+// Runs litdex-cli in the test process and captures what it prints.
 
 #include <iostream>
 #include <sstream>
@@ -17,13 +17,7 @@ struct CliRun {
   std::string err;
 };
 
-// Standard output on a full disk: nothing it is given can be written.
-class FullDisk : public std::streambuf {
- protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-};
-
+// Standard output goes to `stdoutBuffer` when one is given (a failing one, say).
 inline CliRun Cli(std::vector<std::string> words, std::streambuf* stdoutBuffer = nullptr) {
   std::ostringstream out, err;
   auto* oldOut = std::cout.rdbuf(stdoutBuffer ? stdoutBuffer : out.rdbuf());

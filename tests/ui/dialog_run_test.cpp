@@ -120,6 +120,20 @@ TEST(DialogRun, NestedDialogsStackAndAreDrivenByName) {
   EXPECT_EQ(driver.events, (Events{"open OUTER", "open INNER", "close INNER 1", "close OUTER 2"}));
 }
 
+TEST(DialogRun, TheOwnerIsActiveAgainWithItsFocusWhenANestedDialogEnds) {
+  ModalDriver driver;
+  Outer outer;
+  driver.On("INNER", [](Dialog& inner) {
+    EXPECT_EQ(inner.FocusedItem(), 1);
+    inner.ClickItem(1);
+  });
+  testing::RunModalOn(outer, [](Dialog& d) {
+    d.ClickItem(300);
+    EXPECT_EQ(d.FocusedItem(), 300);
+    d.EndDialog(2);
+  });
+}
+
 TEST(DialogRun, EndingInTheSetUpNeverShows) {
   ModalDriver driver;
   Timed timed(true);

@@ -1,0 +1,157 @@
+// Choosing the datafiles of a search: the listing, moving between directories, and Ok.
+
+#include "search/multi_file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "gui_support/modal_driver.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+#include "ui/routines.h"
+
+namespace litdex {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MultiFileDialogTest : public ::testing::Test {
+ protected:
+  MultiFileDialogTest() {
+    ResetApp();
+    App().workingDirectory = work.Path();
+    App().settings.datafileDirectory.Set(dir.Path());
+    for (const char* name : {"a.lxf", "B.LXF", "notes.txt", "x[1].lxf", ".hidden.lxf", "lxf",
+                             "sub/c.lxf", "d.lxf/e.lxf", ".cache/f.lxf"}) {
+      std::filesystem::create_directories(std::filesystem::path(dir.File(name)).parent_path());
+      testing::WriteBytes(dir.File(name), "");
+    }
+    std::filesystem::create_directories(dir.File("empty"));
+  }
+  ~MultiFileDialogTest() override { ui::SetHelpRoutine(nullptr); }
+
+  // Runs the dialog; one still open after `drive` is ended with 99.
+  int Run(const std::function<void(MultiFileDialog&)>& drive) {
+    MultiFileDialog dialog(nullptr, files);
+    return testing::RunModalOn(dialog, [&](ui::Dialog&) {
+      drive(dialog);
+      if (!dialog.IsEnded()) dialog.EndDialog(99);
+    });
+  }
+  // The line with this text; lists are sorted, files before [directories].
+  static int Line(ui::Dialog& d, const std::string& text) {
+    const Lines lines = d.List(102).Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == text) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no line " << text;
+    return -1;
+  }
+
+  testing::TempDir dir;
+  testing::TempDir work;
+  testing::MessageRecorder messages;
+  SearchFileList files;
+};
+
+TEST_F(MultiFileDialogTest, ListsDatafilesAndSubdirectoriesOfTheDatafileDirectory) {
+  Run([&](MultiFileDialog& d) {
+    EXPECT_EQ(d.Caption(), "Select files to search in");
+    EXPECT_EQ(d.Directory(), dir.Path());
+    EXPECT_EQ(d.ItemText(103), dir.Path());
+    EXPECT_EQ(d.List(102).Lines(),
+              (Lines{"a.lxf", "B.LXF", "x[1].lxf", "[..]", "[d.lxf]", "[empty]", "[sub]"}));
+  });
+}
+
+TEST_F(MultiFileDialogTest, WithoutADatafileDirectoryTheWorkingDirectoryIsListed) {
+  App().settings.datafileDirectory.Set("");
+  testing::WriteBytes(work.File("w.lxf"), "");
+  Run([&](MultiFileDialog& d) {
+    EXPECT_EQ(d.Directory(), work.Path());
+    EXPECT_EQ(d.List(102).Lines(), (Lines{"w.lxf", "[..]"}));
+  });
+}
+
+TEST_F(MultiFileDialogTest, DoubleClicksMoveIntoAndOutOfDirectories) {
+  Run([&](MultiFileDialog& d) {
+    d.DoubleClickItem(102, Line(d, "a.lxf"));  // a datafile: nothing happens
+    EXPECT_EQ(d.Directory(), dir.Path());
+    d.DoubleClickItem(102, Line(d, "[sub]"));
+    EXPECT_EQ(d.Directory(), dir.Path() + "sub/");
+    EXPECT_EQ(d.ItemText(103), dir.Path() + "sub/");
+    EXPECT_EQ(d.List(102).Lines(), (Lines{"c.lxf", "[..]"}));
+    d.DoubleClickItem(102, Line(d, "[..]"));
+    EXPECT_EQ(d.Directory(), dir.Path());
+    d.DoubleClickItem(102, Line(d, "[d.lxf]"));  // a directory, whatever its name
+    EXPECT_EQ(d.List(102).Lines(), (Lines{"e.lxf", "[..]"}));
+    // Up to the root, which has no [..].
+    for (Lines lines = d.List(102).Lines();
+         std::find(lines.begin(), lines.end(), "[..]") != lines.end();
+         lines = d.List(102).Lines()) {
+      d.DoubleClickItem(102, Line(d, "[..]"));
+    }
+    EXPECT_EQ(d.Directory(), "/");
+  });
+}
+
+TEST_F(MultiFileDialogTest, OkTakesOnlyTheSelectedDatafilesWithTheListedDirectory) {
+  const int result = Run([&](MultiFileDialog& d) {
+    d.ToggleItem(102, Line(d, "[..]"));
+    d.ToggleItem(102, Line(d, "[sub]"));
+    d.ToggleItem(102, Line(d, "x[1].lxf"));
+    d.ToggleItem(102, Line(d, "a.lxf"));
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(files, (Lines{dir.File("a.lxf"), dir.File("x[1].lxf")}));
+  EXPECT_EQ(messages.beeps, 0);
+}
+
+TEST_F(MultiFileDialogTest, OkWithoutADatafileBeepsAndStaysOpen) {
+  const struct {
+    const char* name;
+    std::function<void(MultiFileDialog&)> choose;
+  } cases[] = {
+      {"nothing selected", [](MultiFileDialog&) {}},
+      {"only [..] in a directory without datafiles",
+       [&](MultiFileDialog& d) {
+         d.DoubleClickItem(102, Line(d, "[empty]"));
+         EXPECT_EQ(d.List(102).Lines(), (Lines{"[..]"}));
+         d.ToggleItem(102, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    messages.beeps = 0;
+    const int result = Run([&](MultiFileDialog& d) {
+      c.choose(d);
+      d.ClickItem(1);
+      EXPECT_FALSE(d.IsEnded()) << c.name;
+    });
+    EXPECT_EQ(result, 99) << c.name;
+    EXPECT_EQ(messages.beeps, 1) << c.name;
+    EXPECT_TRUE(files.empty()) << c.name;
+  }
+}
+
+TEST_F(MultiFileDialogTest, CancelAndHelp) {
+  std::string help;
+  ui::SetHelpRoutine([&](ui::HelpCommand, const std::string& keyword) { help = keyword; });
+  const int result = Run([](MultiFileDialog& d) {
+    d.ToggleItem(102, 4);
+    d.ClickItem(905);
+    d.ClickItem(2);
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(help, "Select multiple files");
+  EXPECT_TRUE(files.empty());
+}
+
+}  // namespace
+}  // namespace litdex
