@@ -17,8 +17,11 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
                                DatafileAccess access) {
   hits = KeywordHits{};
   if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
-  hits.records.resize(list.Count());
   KeywordMatcher matcher(list.Entries());
+  // Every hit is noted as found, record after record, and sorted by keyword at the end: far
+  // quicker than keeping a growing list per keyword.
+  std::vector<uint32_t> foundKeyword;
+  std::vector<uint32_t> foundRecord;
   const int n = index.Count();
   GaugeSteps gauge(progress, n);
   auto record = std::make_unique<LitRecord>();
@@ -28,7 +31,7 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     gauge.Show(i);
     hits.gaugeReached = gauge.Shown();
     if (progress.Cancelled()) return IndexStatus::kCancelled;
-    ReadRecord(datafile.file, index.At(i - 1).position, *record);
+    ReadRecordAt(datafile.file, index.At(i - 1).position, *record);
     const bool unread = CheckIO(72, 46);
     if (datafile.settings.timeSlicing) progress.Pump();
     if (unread) {
@@ -41,10 +44,21 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     for (size_t f = 0; f < fields.size(); ++f) texts[f] = fields[f];
     const auto place = static_cast<uint32_t>(hits.numbers.size());
     hits.numbers.push_back(GetField(*record, Field::kNumber));
-    matcher.Match(
-        texts, [&](int keyword) { hits.records[static_cast<size_t>(keyword)].push_back(place); });
+    matcher.Match(texts, [&](int keyword) {
+      foundKeyword.push_back(static_cast<uint32_t>(keyword));
+      foundRecord.push_back(place);
+    });
   }
   CloseDatafile(datafile);
+  // A counting sort by keyword keeps each keyword's records in index order.
+  hits.first.assign(list.Count() + 1, 0);
+  for (uint32_t keyword : foundKeyword) ++hits.first[keyword + 1];
+  for (size_t j = 1; j < hits.first.size(); ++j) hits.first[j] += hits.first[j - 1];
+  std::vector<uint32_t> next(hits.first.begin(), hits.first.end() - 1);
+  hits.records.resize(foundRecord.size());
+  for (size_t h = 0; h < foundRecord.size(); ++h) {
+    hits.records[next[foundKeyword[h]]++] = foundRecord[h];
+  }
   return IndexStatus::kDone;
 }
 
@@ -65,13 +79,14 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
   for (size_t j = 0; j < count; ++j) {
     if (count > 1) gauge.Show(static_cast<int>(j) + 1);
     if (progress.Cancelled()) return IndexStatus::kCancelled;
-    const std::vector<uint32_t>& records = hits.records[j];
-    if (records.empty()) continue;
+    const uint32_t begin = hits.first[j];
+    const uint32_t end = hits.first[j + 1];
+    if (begin == end) continue;
     buffer += list.At(j);
     buffer += '\t';
-    for (size_t h = 0; h < records.size(); ++h) {
-      if (h > 0) buffer += ", ";
-      buffer += hits.numbers[records[h]];
+    for (uint32_t h = begin; h < end; ++h) {
+      if (h > begin) buffer += ", ";
+      buffer += hits.numbers[hits.records[h]];
     }
     buffer += "\r\n";
     if (buffer.size() >= kWriteChunk && !flush()) {

@@ -19,10 +19,13 @@ namespace litdex {
 // What the first pass found, kept compactly: the number text of every record read, and for
 // every keyword of the list the records holding it, in index order.
 struct KeywordHits {
-  std::vector<std::string> numbers;            // by record, in index order
-  std::vector<std::vector<uint32_t>> records;  // by keyword position: places in `numbers`
-  int unreadRecords = 0;                       // records that could not be read (reported)
-  int gaugeReached = 0;                        // where the first pass left gauge 1
+  std::vector<std::string> numbers;  // by record, in index order
+  // The records of keyword j are records[first[j]] to records[first[j + 1] - 1]: places in
+  // `numbers`, in index order.
+  std::vector<uint32_t> first;
+  std::vector<uint32_t> records;
+  int unreadRecords = 0;  // records that could not be read (reported)
+  int gaugeReached = 0;   // where the first pass left gauge 1
 };
 
 enum class IndexStatus {

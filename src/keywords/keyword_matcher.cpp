@@ -22,6 +22,8 @@ KeywordMatcher::KeywordMatcher(const std::vector<std::string>& keywords) {
     }
   }
   for (int c = 'A'; c <= 'Z'; ++c) byteClass_[c] = byteClass_[c - 'A' + 'a'];
+  while ((1u << rowShift_) < classes_) ++rowShift_;
+  classes_ = 1u << rowShift_;
   for (int c = 255; c >= 0 && separator_ < 0; --c) {
     if (byteClass_[c] == 0 && !(c >= 'A' && c <= 'Z')) separator_ = c;
   }
@@ -46,7 +48,7 @@ void KeywordMatcher::AddKeyword(const std::string& keyword, int id) {
     }
     row = next_[cell];
   }
-  const size_t state = row / classes_;
+  const size_t state = row >> rowShift_;
   nextKeyword_[static_cast<size_t>(id)] = firstKeyword_[state];
   firstKeyword_[state] = id;
 }
@@ -68,9 +70,9 @@ void KeywordMatcher::Build() {
   while (!queue.empty()) {
     const uint32_t row = queue.front();
     queue.pop();
-    const size_t state = row / classes_;
+    const size_t state = row >> rowShift_;
     const uint32_t fail = failure[state];
-    const size_t failState = fail / classes_;
+    const size_t failState = fail >> rowShift_;
     outputLink_[state] =
         firstKeyword_[failState] >= 0 ? static_cast<int>(failState) : outputLink_[failState];
     for (size_t c = 0; c < classes_; ++c) {
@@ -79,13 +81,13 @@ void KeywordMatcher::Build() {
       if (to == kMissing) {
         to = viaFailure;
       } else {
-        failure[to / classes_] = viaFailure;
+        failure[to >> rowShift_] = viaFailure;
         queue.push(to);
       }
     }
   }
   for (uint32_t& cell : next_) {
-    const size_t state = cell / classes_;
+    const size_t state = cell >> rowShift_;
     if (firstKeyword_[state] >= 0 || outputLink_[state] > 0) cell |= kReports;
   }
 }

@@ -38,7 +38,8 @@ class KeywordMatcher {
   void Report(uint32_t row, Found& found);
 
   uint32_t byteClass_[256] = {};   // 0: a byte no keyword holds, which leads back to the root
-  uint32_t classes_ = 1;           // the row width
+  uint32_t classes_ = 1;           // the row width: a power of two, so a row gives its state
+  uint32_t rowShift_ = 0;          // by a shift
   int separator_ = -1;             // a byte of class 0 other than A..Z, if there is one
   size_t longest_ = 0;             // the longest keyword
   std::vector<uint32_t> next_;     // row + class -> cell; row 0 is the root
@@ -52,7 +53,7 @@ class KeywordMatcher {
 
 template <class Found>
 void KeywordMatcher::Report(uint32_t row, Found& found) {
-  const auto state = static_cast<int>(row / classes_);
+  const auto state = static_cast<int>(row >> rowShift_);
   // A state reported before in this call has had its whole chain of shorter matches reported
   // with it, so the walk down the chain stops there.
   for (int s = firstKeyword_[state] >= 0 ? state : outputLink_[state];

@@ -23,7 +23,7 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
       gauge.Show(i + 1);
     }
     if (progress.Cancelled()) return {Status::kCancelled, outcome.total};
-    ReadRecord(datafile.file, index.At(i).position, *record);
+    ReadRecordAt(datafile.file, index.At(i).position, *record);
     if (CheckIO(72, 50)) {
       CloseDatafile(datafile);
       return {Status::kReadFailed, outcome.total};
