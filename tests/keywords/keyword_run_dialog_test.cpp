@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/app_state.h"
@@ -18,6 +19,7 @@
 #include "keywords/index_list_dialog.h"
 #include "keywords/keyword_records.h"
 #include "keywords/make_keywords_dialog.h"
+#include "support/message_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/file_dialog.h"
 
@@ -97,6 +99,16 @@ TEST_F(KeywordRunDialogTest, MakeListWithoutAChosenFileLeavesTheListUnnamed) {
   EXPECT_TRUE(App().settings.keywordFileName.Empty());  // a save asks for a name
 }
 
+TEST_F(KeywordRunDialogTest, AMakeListThatStopsAtAnUnreadableRecordNeverReplacesTheOldFile) {
+  io::InjectFault(io::Op::kRead, 2, io::kDiskRead);
+  messages.Expect(testing::IoErrorText(72, io::kDiskRead, 50), 1);
+  messages.ExpectPart("disk read error", 1);
+  EXPECT_EQ(Run<MakeKeywordsDialog>(203), 2);
+  // The list as far as it was built (Jones's record), but no longer under the old name.
+  EXPECT_THAT(App().keywordList.Entries(), ElementsAre("tumour"));
+  EXPECT_TRUE(App().settings.keywordFileName.Empty());
+}
+
 TEST_F(KeywordRunDialogTest, CancelInTheMiddleOfARunEndsWithTwoAndKeepsNothing) {
   App().settings.timeSlicing = true;  // the walks let events through between records
   EXPECT_EQ(Run<MakeKeywordsDialog>(203, true), 2);
@@ -172,6 +184,39 @@ TEST_F(KeywordRunDialogTest, IndexListLeavesNoFileWhenCancelledOrWhenINDEXTMPFai
   EXPECT_EQ(Run<IndexListDialog>(195), 2);
   io::ClearFaults();
   EXPECT_FALSE(io::Exists(dir.File("INDEX.TMP")));
+}
+
+TEST_F(KeywordRunDialogTest, ADatafileThatCannotBeOpenedIsReportedAndTheDialogStays) {
+  const struct {
+    const char* name;
+    std::function<ui::Dialog*()> make;
+    int start;
+    bool startAgain;  // Make list and Index list can be started again; Check keeps only Cancel
+  } cases[] = {
+      {"make list", [] { return new MakeKeywordsDialog(nullptr); }, 203, true},
+      {"check", [] { return new FileCheckDialog(nullptr); }, 195, false},
+      {"index", [] { return new IndexListDialog(nullptr); }, 195, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().datafile.Name(dir.Path(), "books");
+    io::InjectFault(io::Op::kOpen, 1, io::kFileNotFound);
+    messages.ExpectPart("Problem accessing datafile", 1);
+    messages.ExpectPart("The file to use caused a problem", 1);
+    std::unique_ptr<ui::Dialog> dialog(c.make());
+    EXPECT_EQ(testing::RunModalOn(*dialog,
+                                  [&](ui::Dialog& d) {
+                                    d.ClickItem(c.start);
+                                    EXPECT_FALSE(d.IsEnded());
+                                    EXPECT_EQ(d.IsItemEnabled(c.start), c.startAgain);
+                                    EXPECT_TRUE(d.IsItemEnabled(2));
+                                    d.ClickItem(2);
+                                  }),
+              2);
+    io::ClearFaults();
+    EXPECT_EQ(messages.shown[messages.shown.size() - 2].text,
+              testing::IoErrorText(42, io::kFileNotFound, 1));
+  }
 }
 
 }  // namespace
