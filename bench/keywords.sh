@@ -32,9 +32,15 @@ best_ms() {
 
 index_ms=$(best_ms bash -c "rm -f '$work/index.txt'; '$cli' index '$work/big.lxf' '$work/list.kwl' '$work/index.txt'")
 grep_ms=$(best_ms bash -c "LC_ALL=C grep -c -F -f '$work/patterns.txt' '$work/lines.txt'")
+# For scale: grep finding every match rather than counting lines (a line counts at its first
+# match, while the index needs every keyword of every record), and loading the datafile alone.
+grep_all_ms=$(best_ms bash -c "LC_ALL=C grep -o -F -f '$work/patterns.txt' '$work/lines.txt'")
+list_ms=$(best_ms bash -c "'$cli' list '$work/big.lxf'")
 keywords_ms=$(best_ms bash -c "rm -f '$work/made.kwl'; '$cli' keywords '$work/big.lxf' '$work/made.kwl'")
 lines=$(wc -l < "$work/index.txt")
 echo "litdex-cli index:     $index_ms ms ($lines index lines)"
 echo "grep -c -F -f LIST:   $grep_ms ms"
 awk -v a="$index_ms" -v b="$grep_ms" 'BEGIN { printf "ratio:                %.2f (goal: at most 3)\n", (b > 0 ? a / b : 0) }'
+echo "grep -o -F -f LIST:   $grep_all_ms ms (every match)"
+echo "litdex-cli list:      $list_ms ms (loading the datafile alone)"
 echo "litdex-cli keywords:  $keywords_ms ms"

@@ -110,14 +110,16 @@ void KeywordMatcher::Match(const std::vector<std::string_view>& texts, Found&& f
     length[k] = end - begin;
   }
   const size_t common = share;  // no lane is shorter
-  uint32_t row[kLanes] = {0, 0, 0, 0};
+  uint32_t row[kLanes] = {};
   for (size_t i = 0; i < common; ++i) {
     uint32_t cell[kLanes];
+    uint32_t any = 0;
     for (int k = 0; k < kLanes; ++k) {
       cell[k] = next_[row[k] + byteClass_[lane[k][i]]];
       row[k] = cell[k] & ~kReports;
+      any |= cell[k];
     }
-    if ((cell[0] | cell[1] | cell[2] | cell[3]) & kReports) {
+    if (any & kReports) {
       for (int k = 0; k < kLanes; ++k) {
         if (cell[k] & kReports) Report(row[k], found);
       }
