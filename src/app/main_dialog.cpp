@@ -21,8 +21,10 @@
 #include "keywords/keyword_edit_dialog.h"
 #include "keywords/make_keywords_dialog.h"
 #include "print/printer_setup_dialog.h"
+#include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
+#include "records/record_manager_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
@@ -54,6 +56,8 @@ class WindowStateWatcher : public QObject {
 
 MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
   App().mainSetUp = false;
+  ShowNames(kDatafileCombo);
+  ShowNames(123);  // the keyword file's name
   OnClicked(568, &MainDialog::OpenDatafile);
   OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
   OnClicked(106, &MainDialog::Add);
@@ -112,8 +116,7 @@ void MainDialog::UpdateMainWindow() {
   } else {
     std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
                        std::to_string(app.keywordList.Count()) + " words";
-    if (text.size() > 100) text.resize(100);
-    SetItemText(123, text);
+    SetItemText(123, CutName(text, 100));
   }
   for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
   const bool keywords = open && !app.keywordList.Empty();
@@ -168,6 +171,7 @@ void MainDialog::Add() {
 void MainDialog::Manage() {
   if (!NeedsDatafile() || !NeedsRecords()) return;
   App().editMode = true;
+  RunRecordManagerDialog(this);
   UpdateMainWindow();
 }
 

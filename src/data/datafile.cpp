@@ -63,6 +63,10 @@ bool AppendRecord(io::File& file, const LitRecord& record, int& position) {
 
 bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
                     const std::string& baseName) {
+  if (!CheckSettingsName(directory, baseName)) {
+    datafile.Forget();
+    return false;
+  }
   datafile.Name(directory, baseName);
   datafile.file.Open(datafile.FullName(), io::File::Mode::kCreate);
   if (CheckIO(55, 33)) {
