@@ -64,8 +64,9 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
 
 IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, Progress& progress,
                               const IndexSink& sink) {
-  progress.StepGaugeBack(hits.gaugeReached, 1);
   const size_t count = list.Count();
+  if (hits.first.size() != count + 1) return IndexStatus::kFailed;  // not from a finished pass
+  progress.StepGaugeBack(hits.gaugeReached, 1);
   GaugeSteps gauge(progress, static_cast<int>(count) - 1);
   std::string buffer;
   const auto flush = [&] {

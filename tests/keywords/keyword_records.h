@@ -21,15 +21,15 @@ struct KeywordRecord {
   std::string abstract = "";
 };
 
-inline LitRecord MakeKeywordRecord(const KeywordRecord& spec) {
+inline LitRecord MakeKeywordRecord(const KeywordRecord& fields) {
   LitRecord r;
   ClearRecord(r);
-  SetField(r, Field::kAuthors, spec.authors);
-  SetField(r, Field::kNumber, spec.number);
-  SetField(r, Field::kTitle, spec.title);
-  SetField(r, Field::kAbstract, spec.abstract);
-  for (size_t k = 0; k < spec.keywords.size() && k < kKeywordCount; ++k) {
-    SetKeyword(r, static_cast<int>(k), spec.keywords[k]);
+  SetField(r, Field::kAuthors, fields.authors);
+  SetField(r, Field::kNumber, fields.number);
+  SetField(r, Field::kTitle, fields.title);
+  SetField(r, Field::kAbstract, fields.abstract);
+  for (size_t k = 0; k < fields.keywords.size() && k < kKeywordCount; ++k) {
+    SetKeyword(r, static_cast<int>(k), fields.keywords[k]);
   }
   return r;
 }
@@ -37,8 +37,8 @@ inline LitRecord MakeKeywordRecord(const KeywordRecord& spec) {
 inline void WriteKeywordDatafile(const std::string& path,
                                  const std::vector<KeywordRecord>& records) {
   std::string bytes;
-  for (const KeywordRecord& spec : records) {
-    const LitRecord r = MakeKeywordRecord(spec);
+  for (const KeywordRecord& fields : records) {
+    const LitRecord r = MakeKeywordRecord(fields);
     bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
   }
   WriteBytes(path, bytes);
