@@ -1,6 +1,9 @@
 #include "keywords/index_list.h"
 
+#include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "data/messages.h"
 #include "keywords/keyword_matcher.h"
@@ -9,6 +12,50 @@ namespace litdex {
 namespace {
 
 constexpr size_t kWriteChunk = 64 * 1024;
+constexpr int kRecordsPerThread = 64;
+constexpr int kMatchThreads = 4;
+
+// The title, abstract and ten keywords of every record read, one after the other.
+class SearchedTexts {
+ public:
+  static constexpr int kFields = 2 + kKeywordCount;
+
+  explicit SearchedTexts(int records) {
+    bytes_.reserve(static_cast<size_t>(records) * 1024);  // about what a record holds
+    ends_.reserve(static_cast<size_t>(records) * kFields);
+  }
+
+  void Add(const LitRecord& record) {
+    Append(GetField(record, Field::kTitle));
+    Append(GetField(record, Field::kAbstract));
+    for (int k = 0; k < kKeywordCount; ++k) Append(GetKeyword(record, k));
+  }
+  int Count() const { return static_cast<int>(ends_.size() / kFields); }
+  void Fields(int r, std::vector<std::string_view>& fields) const {
+    fields.clear();
+    size_t begin = r == 0 ? 0 : ends_[static_cast<size_t>(r) * kFields - 1];
+    for (int f = 0; f < kFields; ++f) {
+      const size_t end = ends_[static_cast<size_t>(r) * kFields + f];
+      fields.emplace_back(bytes_.data() + begin, end - begin);
+      begin = end;
+    }
+  }
+
+ private:
+  void Append(const std::string& text) {
+    bytes_ += text;
+    ends_.push_back(bytes_.size());
+  }
+
+  std::string bytes_;
+  std::vector<size_t> ends_;
+};
+
+// The hits of one thread: keyword and record, in the order found.
+struct Found {
+  std::vector<uint32_t> keyword;
+  std::vector<uint32_t> record;
+};
 
 }  // namespace
 
@@ -17,16 +64,13 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
                                DatafileAccess access) {
   hits = KeywordHits{};
   if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
-  KeywordMatcher matcher(list.Entries());
-  // Every hit is noted as found, record after record, and sorted by keyword at the end: far
-  // quicker than keeping a growing list per keyword.
-  std::vector<uint32_t> foundKeyword;
-  std::vector<uint32_t> foundRecord;
+  // Reading, with the gauge, the cancel request and every message, is done record by record;
+  // the searched texts are kept (some 15 MB for a full datafile) and matched afterwards.
   const int n = index.Count();
+  SearchedTexts texts(n);
+  hits.numbers.reserve(static_cast<size_t>(n));
   GaugeSteps gauge(progress, n);
   auto record = std::make_unique<LitRecord>();
-  std::vector<std::string> fields(2 + kKeywordCount);
-  std::vector<std::string_view> texts(fields.size());
   for (int i = 1; i <= n; ++i) {
     gauge.Show(i);
     hits.gaugeReached = gauge.Shown();
@@ -38,26 +82,56 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
       ++hits.unreadRecords;
       continue;
     }
-    fields[0] = GetField(*record, Field::kTitle);
-    fields[1] = GetField(*record, Field::kAbstract);
-    for (int k = 0; k < kKeywordCount; ++k) fields[2 + k] = GetKeyword(*record, k);
-    for (size_t f = 0; f < fields.size(); ++f) texts[f] = fields[f];
-    const auto place = static_cast<uint32_t>(hits.numbers.size());
+    texts.Add(*record);
     hits.numbers.push_back(GetField(*record, Field::kNumber));
-    matcher.Match(texts, [&](int keyword) {
-      foundKeyword.push_back(static_cast<uint32_t>(keyword));
-      foundRecord.push_back(place);
-    });
   }
   CloseDatafile(datafile);
+
+  // The records are shared out in runs among a few threads, each with its own copy of the
+  // matcher; their hits, joined in run order, are still in index order.
+  const KeywordMatcher matcher(list.Entries());
+  const int records = texts.Count();
+  const int threads = std::clamp(records / kRecordsPerThread, 1, kMatchThreads);
+  std::vector<Found> found(static_cast<size_t>(threads));
+  const auto run = [&](int t) {
+    KeywordMatcher own = matcher;
+    Found& mine = found[static_cast<size_t>(t)];
+    std::vector<std::string_view> fields;
+    const int from = static_cast<int>(int64_t{records} * t / threads);
+    const int to = static_cast<int>(int64_t{records} * (t + 1) / threads);
+    for (int r = from; r < to; ++r) {
+      texts.Fields(r, fields);
+      own.Match(fields, [&](int keyword) {
+        mine.keyword.push_back(static_cast<uint32_t>(keyword));
+        mine.record.push_back(static_cast<uint32_t>(r));
+      });
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(run, t);
+    } catch (const std::system_error&) {
+      run(t);  // no thread to be had: this one does the run itself
+    }
+  }
+  run(0);
+  for (std::thread& helper : helpers) helper.join();
+
   // A counting sort by keyword keeps each keyword's records in index order.
   hits.first.assign(list.Count() + 1, 0);
-  for (uint32_t keyword : foundKeyword) ++hits.first[keyword + 1];
+  size_t total = 0;
+  for (const Found& part : found) {
+    total += part.keyword.size();
+    for (uint32_t keyword : part.keyword) ++hits.first[keyword + 1];
+  }
   for (size_t j = 1; j < hits.first.size(); ++j) hits.first[j] += hits.first[j - 1];
   std::vector<uint32_t> next(hits.first.begin(), hits.first.end() - 1);
-  hits.records.resize(foundRecord.size());
-  for (size_t h = 0; h < foundRecord.size(); ++h) {
-    hits.records[next[foundKeyword[h]]++] = foundRecord[h];
+  hits.records.resize(total);
+  for (const Found& part : found) {
+    for (size_t h = 0; h < part.keyword.size(); ++h) {
+      hits.records[next[part.keyword[h]]++] = part.record[h];
+    }
   }
   return IndexStatus::kDone;
 }
