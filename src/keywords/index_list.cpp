@@ -87,21 +87,21 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
   }
   CloseDatafile(datafile);
 
-  // The records are shared out in runs among a few threads, each with its own copy of the
-  // matcher; their hits, joined in run order, are still in index order.
+  // The records are shared out in runs among a few threads, each with its own scratch for the
+  // one matcher; their hits, joined in run order, are still in index order.
   const KeywordMatcher matcher(list.Entries());
   const int records = texts.Count();
   const int threads = std::clamp(records / kRecordsPerThread, 1, kMatchThreads);
   std::vector<Found> found(static_cast<size_t>(threads));
   const auto run = [&](int t) {
-    KeywordMatcher own = matcher;
+    KeywordMatcher::Scratch scratch = matcher.MakeScratch();
     Found& mine = found[static_cast<size_t>(t)];
     std::vector<std::string_view> fields;
     const int from = static_cast<int>(int64_t{records} * t / threads);
     const int to = static_cast<int>(int64_t{records} * (t + 1) / threads);
     for (int r = from; r < to; ++r) {
       texts.Fields(r, fields);
-      own.Match(fields, [&](int keyword) {
+      matcher.Match(scratch, fields, [&](int keyword) {
         mine.keyword.push_back(static_cast<uint32_t>(keyword));
         mine.record.push_back(static_cast<uint32_t>(r));
       });

@@ -33,7 +33,6 @@ KeywordMatcher::KeywordMatcher(const std::vector<std::string>& keywords) {
   nextKeyword_.assign(keywords.size(), -1);
   for (size_t id = 0; id < keywords.size(); ++id) AddKeyword(keywords[id], static_cast<int>(id));
   Build();
-  seen_.assign(firstKeyword_.size(), 0);
 }
 
 void KeywordMatcher::AddKeyword(const std::string& keyword, int id) {

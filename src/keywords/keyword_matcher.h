@@ -16,10 +16,19 @@ class KeywordMatcher {
   // keyword occurs nowhere.
   explicit KeywordMatcher(const std::vector<std::string>& keywords);
 
+  // What one caller's matching keeps between calls; the matcher itself is only read, so
+  // several threads can share it, each with its own scratch.
+  struct Scratch {
+    std::vector<uint32_t> seen;  // per state: the last Match call that reported it
+    uint32_t generation = 0;
+    std::string joined;  // the texts of one call, separated
+  };
+  Scratch MakeScratch() const { return {std::vector<uint32_t>(firstKeyword_.size(), 0), 0, {}}; }
+
   // Calls found(j) once for every keyword j that occurs in at least one of the texts. A match
   // never runs across two texts. `found` is called in no particular order.
   template <class Found>
-  void Match(const std::vector<std::string_view>& texts, Found&& found);
+  void Match(Scratch& scratch, const std::vector<std::string_view>& texts, Found&& found) const;
 
  private:
   // A cell of the table holds the row of the next state (its number times the row width), with
@@ -33,9 +42,10 @@ class KeywordMatcher {
   void Build();
   // Runs the automaton over the text from the row, reporting as it goes; returns the last row.
   template <class Found>
-  uint32_t Run(uint32_t row, const unsigned char* text, size_t size, Found& found);
+  uint32_t Run(Scratch& scratch, uint32_t row, const unsigned char* text, size_t size,
+               Found& found) const;
   template <class Found>
-  void Report(uint32_t row, Found& found);
+  void Report(Scratch& scratch, uint32_t row, Found& found) const;
 
   uint32_t byteClass_[256] = {};   // 0: a byte no keyword holds, which leads back to the root
   uint32_t classes_ = 1;           // the row width: a power of two, so a row gives its state
@@ -46,59 +56,59 @@ class KeywordMatcher {
   std::vector<int> firstKeyword_;  // per state: the first keyword ending there, or -1
   std::vector<int> nextKeyword_;   // per keyword: the next one ending in the same state, or -1
   std::vector<int> outputLink_;    // per state: the nearest shorter suffix state with a keyword
-  std::vector<uint32_t> seen_;     // per state: the last Match call that reported it
-  uint32_t generation_ = 0;
-  std::string joined_;  // the texts of one call, separated
 };
 
 template <class Found>
-void KeywordMatcher::Report(uint32_t row, Found& found) {
+void KeywordMatcher::Report(Scratch& scratch, uint32_t row, Found& found) const {
   const auto state = static_cast<int>(row >> rowShift_);
   // A state reported before in this call has had its whole chain of shorter matches reported
   // with it, so the walk down the chain stops there.
   for (int s = firstKeyword_[state] >= 0 ? state : outputLink_[state];
-       s > 0 && seen_[s] != generation_; s = outputLink_[s]) {
-    seen_[s] = generation_;
+       s > 0 && scratch.seen[s] != scratch.generation; s = outputLink_[s]) {
+    scratch.seen[s] = scratch.generation;
     for (int k = firstKeyword_[s]; k >= 0; k = nextKeyword_[k]) found(k);
   }
 }
 
 template <class Found>
-uint32_t KeywordMatcher::Run(uint32_t row, const unsigned char* text, size_t size, Found& found) {
+uint32_t KeywordMatcher::Run(Scratch& scratch, uint32_t row, const unsigned char* text, size_t size,
+                             Found& found) const {
   for (size_t i = 0; i < size; ++i) {
     const uint32_t cell = next_[row + byteClass_[text[i]]];
     row = cell & ~kReports;
-    if (cell & kReports) Report(row, found);
+    if (cell & kReports) Report(scratch, row, found);
   }
   return row;
 }
 
 template <class Found>
-void KeywordMatcher::Match(const std::vector<std::string_view>& texts, Found&& found) {
-  if (++generation_ == 0) {  // wrapped: forget every mark
-    std::fill(seen_.begin(), seen_.end(), 0);
-    generation_ = 1;
+void KeywordMatcher::Match(Scratch& scratch, const std::vector<std::string_view>& texts,
+                           Found&& found) const {
+  if (++scratch.generation == 0) {  // wrapped: forget every mark
+    std::fill(scratch.seen.begin(), scratch.seen.end(), 0);
+    scratch.generation = 1;
   }
   if (separator_ < 0) {
     for (std::string_view text : texts) {
-      Run(0, reinterpret_cast<const unsigned char*>(text.data()), text.size(), found);
+      Run(scratch, 0, reinterpret_cast<const unsigned char*>(text.data()), text.size(), found);
     }
     return;
   }
   // The texts joined by a byte no keyword holds, which sends the automaton back to the root,
   // are cut into lanes that overlap by a keyword's length less one, so every match lies whole
   // in a lane. The lanes run side by side: their look-ups do not wait for one another.
-  joined_.clear();
+  std::string& joined = scratch.joined;
+  joined.clear();
   for (std::string_view text : texts) {
-    joined_ += text;
-    joined_ += static_cast<char>(separator_);
+    joined += text;
+    joined += static_cast<char>(separator_);
   }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(joined_.data());
-  const size_t total = joined_.size();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(joined.data());
+  const size_t total = joined.size();
   const size_t overlap = longest_ > 0 ? longest_ - 1 : 0;
   const size_t share = total / kLanes;
   if (total < kLaneMinimum || share <= overlap) {
-    Run(0, bytes, total, found);
+    Run(scratch, 0, bytes, total, found);
     return;
   }
   const unsigned char* lane[kLanes];
@@ -121,11 +131,13 @@ void KeywordMatcher::Match(const std::vector<std::string_view>& texts, Found&& f
     }
     if (any & kReports) {
       for (int k = 0; k < kLanes; ++k) {
-        if (cell[k] & kReports) Report(row[k], found);
+        if (cell[k] & kReports) Report(scratch, row[k], found);
       }
     }
   }
-  for (int k = 0; k < kLanes; ++k) Run(row[k], lane[k] + common, length[k] - common, found);
+  for (int k = 0; k < kLanes; ++k) {
+    Run(scratch, row[k], lane[k] + common, length[k] - common, found);
+  }
 }
 
 }  // namespace litdex

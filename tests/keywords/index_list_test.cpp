@@ -160,10 +160,11 @@ TEST(KeywordIndexTest, GivesTheBytesOfTheStraightforwardMethod) {
 }
 
 TEST(KeywordMatcherTest, ReportsEachKeywordOnceAPass) {
-  KeywordMatcher matcher({"he", "she", "his", "hers", "", "HE"});
+  const KeywordMatcher matcher({"he", "she", "his", "hers", "", "HE"});
+  KeywordMatcher::Scratch scratch = matcher.MakeScratch();
   for (int pass = 0; pass < 3; ++pass) {
     std::vector<int> found;
-    matcher.Match({"ushers", "she", "HIS hers"}, [&](int k) { found.push_back(k); });
+    matcher.Match(scratch, {"ushers", "she", "HIS hers"}, [&](int k) { found.push_back(k); });
     std::sort(found.begin(), found.end());
     EXPECT_THAT(found, ::testing::ElementsAre(0, 1, 2, 3, 5)) << pass;
   }
