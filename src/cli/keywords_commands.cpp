@@ -79,6 +79,14 @@ int RunIndex(const Arguments& args) {
   const std::string listPath =
       ResolveName(loaded.settings.keywordFileDirectory.Get() +
                   loaded.settings.keywordFileName.Get() + kKeywordFileExtension);
+  // Not even --force writes the index over what it is made from.
+  if (!toStandardOutput) {
+    const std::string out = io::RealPath(outPath);
+    if (out == io::RealPath(loaded.datafile.FullName()) || out == io::RealPath(listPath)) {
+      std::cerr << "litdex-cli: " << outPath << " is the datafile or the keyword list\n";
+      return kExitUsage;
+    }
+  }
   const KeywordList list = LoadKeywordList(loaded.settings);
   // The program takes an unreadable keyword file for an empty list; asked for by name, it is
   // an error.

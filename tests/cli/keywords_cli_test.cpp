@@ -17,9 +17,8 @@ using testing::WriteBytes;
 class KeywordsCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WriteKeywordDatafile(dir.File("b.lxf"),
-                                  {{"Zeta", "12", {"Cancer"}, "Cellular growth"},
-                                   {"Alpha", "7", {"cancer", "Tumour"}}});
+    testing::WriteKeywordDatafile(dir.File("b.lxf"), {{"Zeta", "12", {"Cancer"}, "Cellular growth"},
+                                                      {"Alpha", "7", {"cancer", "Tumour"}}});
   }
   void TearDown() override { io::ClearFaults(); }
   TempDir dir;
@@ -76,6 +75,10 @@ TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
       {"not a datafile", {"keywords", dir.File("b.txt"), dir.File("m.kwl")}, 2, "(NAME.lxf)"},
       {"datafile missing", {"index", dir.File("no.lxf"), dir.File("l.kwl"), "-"}, 1, "Code: 1"},
       {"arguments", {"index", dir.File("b.lxf"), "-"}, 2, "usage: litdex-cli index"},
+      {"over the datafile",
+       {"index", "--force", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("b.lxf")},
+       2,
+       "is the datafile or the keyword list"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,6 +86,7 @@ TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
     EXPECT_EQ(r.status, c.status);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+  EXPECT_EQ(ReadBytes(dir.File("b.lxf")).size(), 2 * kRecordSize);
   // A failed write leaves nothing under OUT's name.
   io::InjectFault(io::Op::kWrite, 1, io::kDiskWrite);
   const CliRun full = Cli({"index", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("i.txt")});
