@@ -56,8 +56,9 @@ const std::vector<Command>& Commands() {
        "of the keyword, a TAB and the numbers of those records in the order of the\n"
        "record list, joined by \", \", ended by CR LF. OUT.txt - writes to standard\n"
        "output. An existing OUT.txt is replaced only with --force, and only by a\n"
-       "complete index; never the datafile or the list themselves. A record that cannot be read is reported and left out, and\n"
-       "the exit status is then 1. The datafile is opened for reading only.",
+       "complete index, and never the datafile or the list themselves. A record that\n"
+       "cannot be read is reported and left out, and the exit status is then 1. The\n"
+       "datafile is opened for reading only.",
        {}, {"force"}, 3, RunIndex},
       {"search", "search [options] FILE.lxf [FILE.lxf...]",
        "Searches datafiles as the search dialog does. Keys, in order, each at most 50\n"
