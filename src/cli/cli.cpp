@@ -54,7 +54,7 @@ const std::vector<Command>& Commands() {
        "Writes the keyword index, as \"Index list\" does: for every keyword of LIST.kwl\n"
        "found in a record's title, abstract or keywords (letter case aside), one line\n"
        "of the keyword, a TAB and the numbers of those records in the order of the\n"
-       "record list, joined by \", \", ended by CR LF. OUT.txt - writes to standard\n"
+       "record list, joined by \", \", ended by CR LF. An OUT.txt of - is standard\n"
        "output. An existing OUT.txt is replaced only with --force, and only by a\n"
        "complete index, and never the datafile or the list themselves. A record that\n"
        "cannot be read is reported and left out, and the exit status is then 1. The\n"
