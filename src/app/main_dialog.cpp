@@ -229,6 +229,8 @@ void MainDialog::ManageKeywords() {
 void MainDialog::IndexList() {
   if (!NeedsDatafile() || !NeedsRecords()) return;
   RunIndexListDialog(this);
+  // A datafile that could not be opened is no longer current: the window says so.
+  UpdateMainWindow();
 }
 
 void MainDialog::Quit() { Close(); }
