@@ -43,8 +43,10 @@ std::string ProgramDataFile(const std::string& name, const std::string& programD
 }
 
 std::string UserDataDirectory() {
+  // A relative value is to be ignored, as the base directory rules say.
   const std::string data = Environment("XDG_DATA_HOME");
-  return WithSeparator((data.empty() ? HomeDirectory() + "/.local/share" : data) + "/litdex");
+  const bool usable = !data.empty() && data.front() == '/';
+  return WithSeparator((usable ? data : HomeDirectory() + "/.local/share") + "/litdex");
 }
 
 }  // namespace litdex

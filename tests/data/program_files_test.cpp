@@ -30,8 +30,11 @@ TEST(ProgramFiles, TheUserDataDirectoryFollowsXdg) {
   const std::string saved = Environment("XDG_DATA_HOME");
   ::setenv("XDG_DATA_HOME", "/data/home", 1);
   EXPECT_EQ(UserDataDirectory(), "/data/home/litdex/");
+  for (const char* ignored : {"", "relative/data"}) {
+    ::setenv("XDG_DATA_HOME", ignored, 1);
+    EXPECT_EQ(UserDataDirectory(), HomeDirectory() + "/.local/share/litdex/") << ignored;
+  }
   ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(UserDataDirectory(), HomeDirectory() + "/.local/share/litdex/");
   if (!saved.empty()) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
