@@ -63,6 +63,8 @@ const std::map<int, const char*>& Table() {
       {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
            "most 16380 keywords. The keywords after them stay in the file and are kept when "
            "it is saved."},
+      {120, "Problem creating ASCII file\nI/O Error # "},
+      {121, "Problem writing to ASCII file\nI/O Error # "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},
