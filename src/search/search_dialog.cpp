@@ -12,6 +12,7 @@
 #include "resources/search_templates.h"
 #include "search/history_dialog.h"
 #include "search/numbered_name.h"
+#include "search/search_run_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -200,8 +201,12 @@ void SearchDialog::Keyword() {
 void SearchDialog::Help() { ui::Help(ui::HelpCommand::kKeyword, "Search"); }
 
 void SearchDialog::Search() {
-  if (running_ || !Validate()) return;
-  if (run_) run_(*this);
+  // A click taken while a stopped run is still on its way out waits for the next Search.
+  if (running_ || inRun_ || !Validate()) return;
+  if (!run_) return;
+  inRun_ = true;
+  run_(*this);
+  inRun_ = false;
 }
 
 bool SearchDialog::Validate() {
@@ -329,9 +334,7 @@ void SearchDialog::ProposeAsciiName() {
 }
 
 int RunSearchDialog(ui::Window* parent) {
-  // The search run over the chosen datafiles is handed in here; until it is, a valid query
-  // reaches the history and the settings only.
-  SearchDialog dialog(parent, SearchRun{});
+  SearchDialog dialog(parent, RunSearch);
   return dialog.Execute();
 }
 
