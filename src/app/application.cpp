@@ -6,6 +6,7 @@
 #include "app/animation_icons.h"
 #include "app/app_state.h"
 #include "app/main_dialog.h"
+#include "print/print_abort_dialog.h"
 
 // The help text is compiled in; a static library's resources must be registered by name.
 static void RegisterResources() { Q_INIT_RESOURCE(litdex); }
@@ -18,6 +19,7 @@ int RunApplication(const std::vector<std::string>& arguments,
   ResetApp();
   App().arguments = arguments;
   App().windowsDirectory = windowsDirectory;
+  InstallPrintHost();
   QApplication::setWindowIcon(AnimationIcons()[0]);
   MainDialog main;
   // The desktop session ending asks first, as closing the main window does.

@@ -50,7 +50,7 @@ struct StoreMode {
 constexpr StoreMode kStoreModes[] = {
     {"Save keywordfile as", "*.kwl"},         {"Save / Merge conversion data as", "*.*"},
     {"Save / Merge export data as", "*.lxf"}, {"Save multiple search datafile as", "*.lxf"},
-    {"Save generated indexlist as", "*.txt"},
+    {"Save generated indexlist as", "*.txt"}, {"Print to PDF file", "*.pdf"},
 };
 
 class StoreFileDialog : public ui::FileDialog {

@@ -24,6 +24,7 @@ inline constexpr int kStoreConversionData = 2;
 inline constexpr int kStoreExportData = 3;
 inline constexpr int kStoreSearchDatafile = 4;
 inline constexpr int kStoreIndexList = 5;
+inline constexpr int kStorePdfFile = 6;  // the PDF printer's file
 
 // Ends with 1 and the chosen full path in the buffer, or with 2 on Cancel.
 int RunStoreFileDialog(ui::Window* parent, std::string& buffer);

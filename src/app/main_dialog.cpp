@@ -14,11 +14,15 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "editor/ascii_editor_window.h"
+#include "print/printer_setup_dialog.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
+#include "tools/doubles_dialog.h"
+#include "tools/find_replace_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -116,11 +120,14 @@ void MainDialog::InsertDatafileEntry(const std::string& entry) {
   List(kDatafileCombo).Insert(0, entry);
 }
 
-bool MainDialog::CanClose() { return quitConfirmed_ || RunQuitSequence(this); }
+// A changed text in an editor window is offered for saving before the program is asked to end.
+bool MainDialog::CanClose() {
+  return quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
+}
 
 bool MainDialog::EndSession() {
   if (!App().mainSetUp) return true;
-  quitConfirmed_ = quitConfirmed_ || RunQuitSequence(this);
+  quitConfirmed_ = quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
   if (quitConfirmed_) Close();
   return quitConfirmed_;
 }
@@ -174,12 +181,16 @@ void MainDialog::Import() {
 }
 
 void MainDialog::Edit() {
-  if (!App().datafile.openFlag) return;
-  NeedsRecords();
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunFindReplaceDialog(this);
+  // A datafile that could not be opened is no longer current.
+  UpdateMainWindow();
 }
 
 void MainDialog::Doubles() {
   if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunDoublesDialog(this);
+  Widget()->repaint();
   UpdateMainWindow();
 }
 
@@ -204,9 +215,9 @@ void MainDialog::IndexList() {
 
 void MainDialog::Quit() { Close(); }
 
-void MainDialog::Printer() {}
+void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
-void MainDialog::Editor() {}
+void MainDialog::Editor() { OpenAsciiEditor(); }
 
 void MainDialog::About() { RunAboutDialog(this); }
 

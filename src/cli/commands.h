@@ -35,5 +35,7 @@ int RunCompact(const Arguments& args);
 int RunFormat(const Arguments& args);
 int RunSearch(const Command& command, const std::vector<std::string>& words);
 int RunMakeCorpus(const Command& command, const std::vector<std::string>& words);
+int RunDoubles(const Arguments& args);
+int RunReplace(const Arguments& args);
 
 }  // namespace litdex::cli

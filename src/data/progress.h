@@ -1,6 +1,7 @@
 #pragma once
 // What a long core loop sees of the dialog that shows its progress.
 
+#include <cmath>
 #include <string>
 
 namespace litdex {
@@ -16,6 +17,28 @@ class Progress {
   // Lets waiting window messages through (called between records when time-slicing is on).
   virtual void Pump() = 0;
   virtual bool Cancelled() const = 0;
+};
+
+// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, so a long
+// loop repaints it at most about a hundred times.
+class GaugeSteps {
+ public:
+  explicit GaugeSteps(Progress& progress, int total = 0) : progress_(progress), total_(total) {}
+  void Show(int done) { Show(done, total_); }
+  // For a loop whose total changes on the way.
+  void Show(int done, int total) {
+    if (total <= 0) return;
+    const int p = static_cast<int>(std::round(done * 100.0 / total));
+    if (p > shown_) {
+      progress_.StepGauge(p - shown_, 1);
+      shown_ = p;
+    }
+  }
+
+ private:
+  Progress& progress_;
+  int total_;
+  int shown_ = 0;
 };
 
 // For work that shows no progress (the command-line companion, tests).

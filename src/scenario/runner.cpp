@@ -13,7 +13,10 @@
 
 #include "data/messages.h"
 #include "data/text_codec.h"
+#include "editor/ascii_editor_window.h"
+#include "print/print_abort_dialog.h"
 #include "ui/dialog.h"
+#include "ui/printer_device.h"
 #include "ui/routines.h"
 #include "ui/window.h"
 
@@ -53,7 +56,9 @@ const std::map<std::string, const char*>& Usages() {
       {"dialog", "dialog NAME"},
       {"click", "click ID"},
       {"type", "type ID \"TEXT\""},
-      {"key", "key ID enter|escape|tab"},
+      {"key",
+       "key ID enter|escape|tab, or in an editor del|shift+del|ctrl+del|ctrl+ins|"
+       "shift+ins|alt+bksp|f3"},
       {"focus", "focus ID"},
       {"select", "select ID N | select ID \"TEXT\""},
       {"toggle", "toggle ID N..."},
@@ -61,13 +66,34 @@ const std::map<std::string, const char*>& Usages() {
       {"rclick", "rclick"},
       {"close", "close"},
       {"wait", "wait MS"},
-      {"expect", "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
-                 "expect caption \"TEXT\" or expect exit N"},
+      {"expect",
+       "expect ID text|enabled|disabled|checked|unchecked|lines|selected|marked ..., "
+       "expect caption \"TEXT\" or expect exit N"},
       {"message", "message \"TEXT\" [caption \"CAPTION\"] answer N"},
       {"dump", "dump"},
       {"clipboard", "clipboard \"TEXT\""},
+      {"raise", "raise NAME [N]"},
+      {"menu", "menu \"MENU\" \"ITEM\""},
+      {"insert", "insert ID \"TEXT\""},
+      {"mark", "mark ID \"TEXT\""},
   };
   return usages;
+}
+
+constexpr const char* kKeyWords[] = {"enter",    "escape",   "tab",       "del",      "shift+del",
+                                     "ctrl+del", "ctrl+ins", "shift+ins", "alt+bksp", "f3"};
+
+// Windows with a modal dialog of their own (or of the whole application) open cannot be used.
+bool Blocked(const ui::Window* window) {
+  for (const ui::Window* open : ui::OpenWindows()) {
+    const auto* dialog = dynamic_cast<const ui::Dialog*>(open);
+    if (!dialog || !dialog->IsModal() || dialog == window) continue;
+    if (!dialog->Parent()) return true;
+    for (const ui::Window* owner = dialog->Parent(); owner; owner = owner->Parent()) {
+      if (owner == window) return true;
+    }
+  }
+  return false;
 }
 
 bool WellFormed(const ScriptLine& line) {
@@ -84,10 +110,15 @@ bool WellFormed(const ScriptLine& line) {
   const std::string& verb = line.verb;
   if (verb == "dialog") return n == 1 && !args[0].quoted;
   if (verb == "click" || verb == "focus" || verb == "wait") return n == 1 && number(0);
-  if (verb == "type") return n == 2 && number(0) && text(1);
+  if (verb == "type" || verb == "insert" || verb == "mark") return n == 2 && number(0) && text(1);
   if (verb == "key") {
     return n == 2 && number(0) &&
-           (line.IsWord(1, "enter") || line.IsWord(1, "escape") || line.IsWord(1, "tab"));
+           std::any_of(std::begin(kKeyWords), std::end(kKeyWords),
+                       [&](const char* word) { return line.IsWord(1, word); });
+  }
+  if (verb == "menu") return n == 2 && text(0) && text(1);
+  if (verb == "raise") {
+    return (n == 1 || (n == 2 && line.Number(1).value_or(0) >= 1)) && !args[0].quoted;
   }
   if (verb == "select") return n == 2 && number(0) && (number(1) || text(1));
   if (verb == "toggle") return n >= 2 && all(0, number);
@@ -107,7 +138,7 @@ bool WellFormed(const ScriptLine& line) {
     if (line.IsWord(0, "exit")) return n == 2 && number(1);
     if (!number(0) || n < 2 || args[1].quoted) return false;
     const std::string& what = args[1].text;
-    if (what == "text") return n == 3 && text(2);
+    if (what == "text" || what == "marked") return n == 3 && text(2);
     if (what == "enabled" || what == "disabled" || what == "checked" || what == "unchecked") {
       return n == 2;
     }
@@ -172,6 +203,18 @@ void Runner::Install() {
     Print("exec " + Quoted(program));
     return true;
   });
+  // The system has no printers of its own: WIN.INI lists the PDF device and whatever the
+  // scenario's files put there, and every job prints into the transcript.
+  SetPrintRoutines({[] { return SystemPrinters{}; },
+                    [this](const PrinterEntry& printer) -> std::unique_ptr<PrintDevice> {
+                      if (printer.device.empty()) return nullptr;
+                      return std::make_unique<ui::RecordingPrintDevice>(
+                          [this](const std::string& line) { Print(line); });
+                    },
+                    [this](const PrinterEntry& printer, const std::string&) {
+                      Print("setup " + Quoted(printer.device));
+                      return std::optional<std::string>();
+                    }});
   ui::SetExitRoutine([this](int code) { ExitRequested(code); });
   ui::SetOpenHook([this](ui::Window& window) { Opened(window); });
   ui::SetCloseHook([this](ui::Window& window, int result) { Closed(window, result); });
@@ -273,12 +316,10 @@ bool Runner::RunLine(const ScriptLine& line) {
   if (line.verb == "dialog") {
     const std::string& name = line.args[0].text;
     if (topReady && top->Name() == name) {
-      if (auto* dialog = dynamic_cast<ui::Dialog*>(top)) {
-        target_ = dialog;
-        targetName_ = name;
-        Advance();
-        return true;
-      }
+      target_ = top;
+      targetName_ = name;
+      Advance();
+      return true;
     }
     if (TimedOut()) {
       Fail("waited for " + name + (top ? ", but " + top->Name() + " is on top" : std::string()),
@@ -286,6 +327,7 @@ bool Runner::RunLine(const ScriptLine& line) {
     }
     return false;
   }
+  if (line.verb == "raise") return Raise(line);
   if (line.verb == "wait") {
     if (waiting_.elapsed() < line.Number(0).value_or(0)) return false;
     Advance();
@@ -311,7 +353,7 @@ bool Runner::RunLine(const ScriptLine& line) {
                          " on top of " + targetName_);
     return false;
   }
-  ui::Dialog& target = *target_;
+  ui::Window& target = *target_;
   // The line is done before it acts: an action may run a modal dialog, inside which the
   // following lines go on.
   Advance();
@@ -323,7 +365,57 @@ bool Runner::RunLine(const ScriptLine& line) {
   return true;
 }
 
-bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
+bool Runner::Raise(const ScriptLine& line) {
+  const std::string& name = line.args[0].text;
+  std::vector<ui::Window*> named;
+  for (ui::Window* window : opened_) {
+    if (window->Name() == name && window->IsOpen()) named.push_back(window);
+  }
+  const size_t nth =
+      line.args.size() > 1 ? static_cast<size_t>(line.Number(1).value_or(0)) : named.size();
+  ui::Window* window = nth >= 1 && nth <= named.size() ? named[nth - 1] : nullptr;
+  if (!window || Blocked(window)) {
+    if (TimedOut())
+      Fail("cannot raise " + name + (line.args.size() > 1 ? " " + line.args[1].text : ""));
+    return false;
+  }
+  window->Activate();
+  target_ = window;
+  targetName_ = name;
+  Advance();
+  return true;
+}
+
+bool Runner::RunAction(const ScriptLine& line, ui::Window& target) {
+  if (line.verb == "close") {
+    target.Close();
+    return true;
+  }
+  if (auto* dialog = dynamic_cast<ui::Dialog*>(&target)) return RunDialogAction(line, *dialog);
+  if (auto* editor = dynamic_cast<AsciiEditorWindow*>(&target)) {
+    return RunEditorAction(line, *editor);
+  }
+  return false;
+}
+
+bool Runner::RunEditorAction(const ScriptLine& line, AsciiEditorWindow& editor) {
+  const int id = static_cast<int>(line.Number(0).value_or(0));
+  const std::string& verb = line.verb;
+  if (verb == "menu")
+    return editor.ChooseMenuItem(Bytes(line.args[0].text), Bytes(line.args[1].text));
+  if (verb == "type") return editor.TypeItem(id, Bytes(line.args[1].text));
+  if (verb == "insert") return editor.InsertItem(id, Bytes(line.args[1].text));
+  if (verb == "mark") return editor.MarkItem(id, Bytes(line.args[1].text));
+  if (verb == "focus") return editor.FocusItem(id);
+  if (verb == "key") return editor.KeyItem(id, line.args[1].text);
+  if (verb == "dump") {
+    for (const std::string& d : editor.Dump()) Print("  " + d);
+    return true;
+  }
+  return false;
+}
+
+bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
   const int id = static_cast<int>(line.Number(0).value_or(0));
   const std::string& verb = line.verb;
   if (verb == "click") return target.ClickItem(id);
@@ -358,10 +450,6 @@ bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
     return target.DoubleClickItem(id, static_cast<int>(line.Number(1).value_or(-1)));
   }
   if (verb == "rclick") return target.RightClick();
-  if (verb == "close") {
-    target.Close();
-    return true;
-  }
   if (verb == "dump") {
     for (const std::string& d : target.Dump()) Print("  " + d);
     return true;
@@ -369,9 +457,9 @@ bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
   return false;
 }
 
-bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
+bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
   if (line.IsWord(0, "caption")) {
-    const std::string caption = Utf8(target.Caption());
+    const std::string caption = Utf8(window.Caption());
     if (!Matches(line.args[1], caption)) {
       --next_;
       Fail("expected caption " + Expected(line.args[1]) + ", found " + QuotedUtf8(caption));
@@ -379,24 +467,32 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
     return true;
   }
   const int id = static_cast<int>(line.Number(0).value_or(0));
-  if (!target.HasItem(id)) return false;
+  auto* dialog = dynamic_cast<ui::Dialog*>(&window);
+  auto* editor = dynamic_cast<AsciiEditorWindow*>(&window);
+  if (editor ? !editor->HasItem(id) : !dialog || !dialog->HasItem(id)) return false;
   const std::string& what = line.args[1].text;
   std::string found;
   bool ok = false;
-  if (what == "text" && line.args.size() == 3) {
-    found = Quoted(target.ItemText(id));
-    ok = Matches(line.args[2], Utf8(target.ItemText(id)));
+  if ((what == "text" || (what == "marked" && editor)) && line.args.size() == 3) {
+    const std::string text = what == "marked" ? editor->MarkedText(id)
+                             : editor         ? editor->ItemText(id)
+                                              : dialog->ItemText(id);
+    found = Quoted(text);
+    ok = Matches(line.args[2], Utf8(text));
   } else if (what == "enabled" || what == "disabled") {
-    const bool enabled = target.IsItemEnabled(id);
+    // An editor's edit is never disabled.
+    const bool enabled = editor || dialog->IsItemEnabled(id);
     found = enabled ? "enabled" : "disabled";
     ok = enabled == (what == "enabled");
+  } else if (!dialog) {
+    return false;
   } else if (what == "checked" || what == "unchecked") {
-    const bool checked = target.IsItemChecked(id);
+    const bool checked = dialog->IsItemChecked(id);
     found = checked ? "checked" : "unchecked";
     ok = checked == (what == "checked");
   } else if (what == "lines") {
     std::vector<std::string> actual;
-    for (const std::string& l : target.List(id).Lines()) actual.push_back(Utf8(l));
+    for (const std::string& l : dialog->List(id).Lines()) actual.push_back(Utf8(l));
     std::vector<std::string> expected;
     for (size_t i = 2; i < line.args.size(); ++i) expected.push_back(line.args[i].text);
     found = "lines" + Joined(actual);
@@ -406,7 +502,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
     for (size_t i = 2; i < line.args.size(); ++i) {
       expected.push_back(static_cast<int>(line.Number(i).value_or(-1)));
     }
-    const std::vector<int> actual = target.List(id).SelectedLines();
+    const std::vector<int> actual = dialog->List(id).SelectedLines();
     found = "selected";
     for (int n : actual) found += " " + std::to_string(n);
     ok = actual == expected;

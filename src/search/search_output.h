@@ -20,13 +20,14 @@ inline constexpr size_t kSearchClipboardLimit = 65529;
 inline constexpr const char* kNoAsciiName = "noname.txt";
 inline constexpr const char* kSearchPrintTitle = "Search result, Litdex 3.64";
 
-// Message texts of our own, for the ASCII file the older program did not check.
+// Message texts for the ASCII file, which the older program did not check: one of our own, and
+// the text editor's.
 inline constexpr int kAsciiCreateProblem = 120;
-inline constexpr int kAsciiWriteProblem = 121;
+inline constexpr int kAsciiWriteProblem = 111;
 
 // Site codes of our own.
 inline constexpr int kAsciiCreateSite = 125;  // the temporary file of the ASCII output (120)
-inline constexpr int kAsciiWriteSite = 126;   // writing it (121)
+inline constexpr int kAsciiWriteSite = 126;   // writing it (111)
 inline constexpr int kAsciiCloseSite = 127;   // putting it on disk and closing it (50)
 inline constexpr int kAsciiRenameSite = 128;  // putting it in the place of the named file (50)
 inline constexpr int kExportOpenSite = 129;   // opening an existing datafile for appending (78)

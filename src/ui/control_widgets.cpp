@@ -2,11 +2,18 @@
 
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ui/frames.h"
 
 namespace litdex::ui {
+
+QString WithLineFeeds(QString text) {
+  return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+QString EditText(const QPlainTextEdit& edit) { return WithLineFeeds(edit.document()->toRawText()); }
 
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);

@@ -10,6 +10,12 @@
 
 namespace litdex::ui {
 
+// Qt's paragraph and line separators, as edits and selections hold them, made '\n'.
+QString WithLineFeeds(QString text);
+// The text of a plain-text edit with '\n' line breaks and every other character as it is (Qt's
+// plain text turns a no-break space, a Windows-1252 byte of its own, into a space).
+QString EditText(const QPlainTextEdit& edit);
+
 // A multi-line edit whose text counts a line break as the two characters CR LF, as the
 // dialogs read it, and that refuses typing beyond its limit.
 class MultiLineEditWidget : public QPlainTextEdit {

@@ -190,7 +190,7 @@ std::string Dialog::TextOf(const Control& control) const {
   QWidget* widget = control.widget;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    return FromQt(multi->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    return FromQt(EditText(*multi).replace(u'\n', QStringLiteral("\r\n")));
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());

@@ -13,7 +13,6 @@ namespace {
 constexpr unsigned kButtonsMask = 0x000F;
 constexpr unsigned kIconMask = 0x00F0;
 constexpr unsigned kMbOkCancel = 0x0001;
-constexpr unsigned kMbYesNoCancel = 0x0003;
 
 QMessageBox::StandardButtons Buttons(unsigned style) {
   switch (style & kButtonsMask) {

@@ -104,6 +104,17 @@ void Window::ShowAsMainWindow() {
 
 void Window::Close() { widget_->close(); }
 
+void Window::Activate() {
+  if (!open_) return;
+  RemoveFromStack(this);
+  Stack().push_back(this);
+  if (widget_->isMinimized()) {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  }
+  widget_->raise();
+  widget_->activateWindow();
+}
+
 void Window::SetTimer(int id, int milliseconds) {
   auto& timer = timers_[id];
   if (!timer) {

@@ -28,6 +28,8 @@ class Window {
   const std::string& Name() const { return name_; }
   QWidget* Widget() const;
   bool IsOpen() const { return open_; }
+  // The open hook has seen it: it is on the screen.
+  bool IsReported() const { return reported_; }
 
   void SetCaption(std::string_view text);  // Windows-1252
   std::string Caption() const;
@@ -40,6 +42,8 @@ class Window {
   void ShowAsMainWindow();
   // The system menu's Close.
   void Close();
+  // Brings an open window to the top (restored when minimised), as clicking on it would.
+  void Activate();
 
   // Windows timers: periodic until killed; setting a running id restarts it.
   void SetTimer(int id, int milliseconds);

@@ -249,7 +249,8 @@ TEST_F(FileDialogTest, StoreFileModesPickCaptionMaskAndExtension) {
       {kStoreIndexList, "Save generated indexlist as", "*.txt", {"Notes.TXT"}, "result.txt"},
       // Any other mode keeps the template's empty caption and the caller's mask.
       {0, "", "*.kwl", {"list.kwl"}, "result.kwl"},
-      {6, "", "*.kwl", {"list.kwl"}, "result.kwl"},
+      {kStorePdfFile, "Print to PDF file", "*.pdf", {}, "result.pdf"},
+      {7, "", "*.kwl", {"list.kwl"}, "result.kwl"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode));

@@ -90,6 +90,9 @@ TEST(DialogText, EditTextsRoundTripAsBytes) {
   dialog.SetItemText(103, "one\r\ntwo");
   EXPECT_EQ(static_cast<QPlainTextEdit*>(dialog.Item(103))->toPlainText(), "one\ntwo");
   EXPECT_EQ(dialog.ItemText(103), "one\r\ntwo");
+  // A no-break space is a byte of its own, not a space.
+  dialog.SetItemText(103, "no\xA0" "break\r\n\xA0");
+  EXPECT_EQ(dialog.ItemText(103), "no\xA0" "break\r\n\xA0");
   dialog.SetItemText(107, "&Renamed");
   EXPECT_EQ(dialog.ItemText(107), "&Renamed");
 }
