@@ -16,6 +16,7 @@
 #include "data/paths.h"
 #include "editor/ascii_editor_window.h"
 #include "print/printer_setup_dialog.h"
+#include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
@@ -49,6 +50,8 @@ class WindowStateWatcher : public QObject {
 
 MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
   App().mainSetUp = false;
+  ShowNames(kDatafileCombo);
+  ShowNames(123);  // the keyword file's name
   OnClicked(568, &MainDialog::OpenDatafile);
   OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
   OnClicked(106, &MainDialog::Add);
@@ -107,8 +110,7 @@ void MainDialog::UpdateMainWindow() {
   } else {
     std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
                        std::to_string(app.keywordList.Count()) + " words";
-    if (text.size() > 100) text.resize(100);
-    SetItemText(123, text);
+    SetItemText(123, CutName(text, 100));
   }
   for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
   const bool keywords = open && !app.keywordList.Empty();

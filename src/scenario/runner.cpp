@@ -17,11 +17,14 @@
 #include "print/print_abort_dialog.h"
 #include "ui/dialog.h"
 #include "ui/printer_device.h"
+#include "ui/quoted.h"
 #include "ui/routines.h"
 #include "ui/window.h"
 
 namespace litdex::scenario {
 namespace {
+
+using ui::QuotedUtf8;
 
 std::string Utf8(const std::string& bytes) { return Windows1252ToUtf8(bytes); }
 std::string Bytes(const std::string& utf8) { return Utf8ToWindows1252(utf8); }
@@ -36,9 +39,6 @@ bool Matches(const Token& expected, const std::string& actualUtf8) {
   return expected.partial ? actualUtf8.find(expected.text) != std::string::npos
                           : actualUtf8 == expected.text;
 }
-
-// Script texts are UTF-8; the program's are Windows-1252, which Quoted takes.
-std::string QuotedUtf8(const std::string& utf8) { return Quoted(Bytes(utf8)); }
 
 std::string Expected(const Token& token) {
   return (token.partial ? "~" : "") + QuotedUtf8(token.text);
@@ -171,8 +171,9 @@ bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) 
 }
 
 void Runner::Install() {
-  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
-                              unsigned style) { return MessageBox(text, caption, style); });
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption, unsigned style) {
+    return MessageBox(text, caption, style);
+  });
   SetBeepRoutine([this](unsigned) { Print("beep"); });
   SetHourglassRoutine([](bool) {});
   ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
@@ -189,16 +190,16 @@ void Runner::Install() {
     }
   });
   // The process's real clipboard, with every text put there shown in the transcript.
-  ui::SetClipboardRoutines(
-      {[]() -> std::optional<std::string> {
-         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-         if (!data || !data->hasText()) return std::nullopt;
-         return Bytes(data->text().toStdString());
-       },
-       [this](const std::string& text) {
-         Print("clipboard " + Quoted(text));
-         QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
-       }});
+  ui::SetClipboardRoutines({[]() -> std::optional<std::string> {
+                              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                              if (!data || !data->hasText()) return std::nullopt;
+                              return Bytes(data->text().toStdString());
+                            },
+                            [this](const std::string& text) {
+                              Print("clipboard " + Quoted(text));
+                              QGuiApplication::clipboard()->setText(
+                                  QString::fromStdString(Utf8(text)));
+                            }});
   ui::SetProgramStartRoutine([this](const std::string& program) {
     Print("exec " + Quoted(program));
     return true;
@@ -223,7 +224,8 @@ void Runner::Install() {
     ticker = new QTimer(QCoreApplication::instance());
     // A timer does not fire again while its own handler runs, and a step may run a modal
     // dialog for a long time: each tick posts the step as a timer of its own.
-    QObject::connect(ticker, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Step(); }); });
+    QObject::connect(ticker, &QTimer::timeout,
+                     [this] { QTimer::singleShot(0, [this] { Step(); }); });
     ticker->start(5);
   }
 }
@@ -264,7 +266,7 @@ void Runner::TopChanged() {
 void Runner::Opened(ui::Window& window) {
   TopChanged();
   opened_.push_back(&window);
-  Print("open " + window.Name() + " " + Quoted(window.Caption()));
+  Print("open " + window.Name() + " " + QuotedUtf8(NameToUtf8(window.Caption())));
   QTimer::singleShot(0, [this] { Step(); });
 }
 
@@ -347,10 +349,13 @@ bool Runner::RunLine(const ScriptLine& line) {
     if (TimedOut()) Fail("no message box " + Expected(line.args[0]) + " appeared");
     return false;
   }
-  if (!target_) Fail("no target: " + (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
+  if (!target_)
+    Fail("no target: " +
+         (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
   if (top != target_ || !topReady) {
-    if (TimedOut()) Fail("unexpected " + (top ? top->Name() : std::string("nothing")) +
-                         " on top of " + targetName_);
+    if (TimedOut())
+      Fail("unexpected " + (top ? top->Name() : std::string("nothing")) + " on top of " +
+           targetName_);
     return false;
   }
   ui::Window& target = *target_;
@@ -433,8 +438,8 @@ bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
   }
   if (verb == "select") {
     if (line.args[1].quoted) {
-      const auto lines = target.List(id).Lines();
-      const auto it = std::find(lines.begin(), lines.end(), Bytes(line.args[1].text));
+      const auto lines = target.List(id).LinesUtf8();  // as shown
+      const auto it = std::find(lines.begin(), lines.end(), line.args[1].text);
       if (it == lines.end()) return false;
       return target.SelectItem(id, static_cast<int>(it - lines.begin()));
     }
@@ -459,7 +464,7 @@ bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
 
 bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
   if (line.IsWord(0, "caption")) {
-    const std::string caption = Utf8(window.Caption());
+    const std::string caption = NameToUtf8(window.Caption());
     if (!Matches(line.args[1], caption)) {
       --next_;
       Fail("expected caption " + Expected(line.args[1]) + ", found " + QuotedUtf8(caption));
@@ -474,11 +479,12 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
   std::string found;
   bool ok = false;
   if ((what == "text" || (what == "marked" && editor)) && line.args.size() == 3) {
-    const std::string text = what == "marked" ? editor->MarkedText(id)
-                             : editor         ? editor->ItemText(id)
-                                              : dialog->ItemText(id);
-    found = Quoted(text);
-    ok = Matches(line.args[2], Utf8(text));
+    // An editor's text is contents; a dialog's texts are compared as shown.
+    const std::string shown = what == "marked" ? Utf8(editor->MarkedText(id))
+                              : editor         ? Utf8(editor->ItemText(id))
+                                               : dialog->ItemTextUtf8(id);
+    found = QuotedUtf8(shown);
+    ok = Matches(line.args[2], shown);
   } else if (what == "enabled" || what == "disabled") {
     // An editor's edit is never disabled.
     const bool enabled = editor || dialog->IsItemEnabled(id);
@@ -491,8 +497,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
     found = checked ? "checked" : "unchecked";
     ok = checked == (what == "checked");
   } else if (what == "lines") {
-    std::vector<std::string> actual;
-    for (const std::string& l : dialog->List(id).Lines()) actual.push_back(Utf8(l));
+    const std::vector<std::string> actual = dialog->List(id).LinesUtf8();
     std::vector<std::string> expected;
     for (size_t i = 2; i < line.args.size(); ++i) expected.push_back(line.args[i].text);
     found = "lines" + Joined(actual);
@@ -521,17 +526,17 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
 }
 
 int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
-  const std::string shown = "message " + Quoted(caption) + " " + Hex(style) + " " +
-                            Quoted(text);
+  const std::string shown = "message " + QuotedUtf8(NameToUtf8(caption)) + " " + Hex(style) + " " +
+                            QuotedUtf8(NameToUtf8(text));
   const ScriptLine* line = Current();
   if (!line || line->verb != "message") {
     Print(shown);
     Fail("unexpected message box");
   }
-  bool ok = Matches(line->args[0], Utf8(text));
+  bool ok = Matches(line->args[0], NameToUtf8(text));
   size_t i = 1;
   if (line->IsWord(i, "caption") && i + 1 < line->args.size()) {
-    ok = ok && Matches(line->args[i + 1], Utf8(caption));
+    ok = ok && Matches(line->args[i + 1], NameToUtf8(caption));
     i += 2;
   }
   const auto answer = line->IsWord(i, "answer") ? line->Number(i + 1) : std::nullopt;
