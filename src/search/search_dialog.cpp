@@ -291,10 +291,11 @@ void SearchDialog::ShowWaiting() {
   SetItemText(kMatches, "0");
   ProposeAsciiName();
   EnableControls(true);
-  StepGaugeBack(lastPercent_);
-  lastPercent_ = 0;
   SetItemText(kRate, "- - ");
   SetItemText(kStatusLine, "Waiting for input");
+  // Last, as the gauge lets the events through: the dialog is all at rest when they come.
+  StepGaugeBack(lastPercent_);
+  lastPercent_ = 0;
 }
 
 void SearchDialog::EnableControls(bool enabled) {
@@ -313,7 +314,6 @@ void SearchDialog::ShowPercent(int percent) {
 }
 
 void SearchDialog::ResetAfterRun() {
-  ShowWaiting();
   for (int k = 1; k <= kMaxSearchKeys; ++k) {
     SetItemText(KeyId(k), "");
     List(FieldId(k)).Select(-1);
@@ -323,6 +323,8 @@ void SearchDialog::ResetAfterRun() {
   }
   List(FieldId(1)).Select(kAllFields);
   CheckItem(OperatorId(1, kOr), true);
+  // Once the keys are empty, so that the controls come back as the entry rules have them.
+  ShowWaiting();
   FocusItem(KeyId(1));
 }
 
