@@ -7,6 +7,7 @@
 #include "data/messages.h"
 #include "print/line_printer.h"
 #include "records/format_record.h"
+#include "records/record_manager.h"
 #include "search/search_run.h"
 
 namespace litdex {
@@ -75,25 +76,16 @@ std::string SearchKeyLine(const SearchQuery& query) {
   return line.substr(0, kSearchKeyLineLimit);
 }
 
-std::vector<std::string> PrintedLines(std::string_view formatted) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t cr = formatted.find('\r'); cr != formatted.npos; cr = formatted.find('\r', start)) {
-    lines.emplace_back(formatted.substr(start, cr - start));
-    start = cr + 2;
-  }
-  return lines;
-}
-
 bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                       const std::string& target) {
+  if (RefusedAsOwnFile(target, datafile.FullName(), kOwnDatafileRefused)) return true;
   FoundReader reader(datafile, found, record);
   if (!reader.Open()) return false;
   io::File out;
   const bool existed = io::Exists(target);
   if (existed) {
     out.Open(target, io::File::Mode::kReadWrite);
-    if (CheckIO(kExportProblem, kExportOpenSite)) {
+    if (CheckIO(kExportOpenProblem, kExportOpenSite)) {
       reader.Close();
       return false;
     }
@@ -165,12 +157,13 @@ std::optional<std::string> ClipboardText(CurrentDatafile& datafile, const FoundR
   std::string text;
   bool ok = reader.ReadEach(48, [&] {
     // Past the limit the records are still read, so that every found record is checked.
-    if (text.size() < kSearchClipboardLimit) text += FormatRecord(record, outputTemplate);
+    if (text.size() < kClipboardTextLimit) {
+      AppendCapped(text, FormatRecord(record, outputTemplate), kClipboardTextLimit);
+    }
     return true;
   });
   ok = reader.Close() && ok;
   if (!ok) return std::nullopt;
-  if (text.size() > kSearchClipboardLimit) text.resize(kSearchClipboardLimit);
   return text;
 }
 

@@ -16,23 +16,24 @@
 namespace litdex {
 
 inline constexpr size_t kSearchKeyLineLimit = 320;
-inline constexpr size_t kSearchClipboardLimit = 65529;
 inline constexpr const char* kNoAsciiName = "noname.txt";
 inline constexpr const char* kSearchPrintTitle = "Search result, Litdex 3.64";
 
-// Message texts for the ASCII file, which the older program did not check: one of our own, and
-// the text editor's.
-inline constexpr int kAsciiCreateProblem = 120;
+// Message texts for the files of the outputs that the older program did not check: one of our
+// own, the text editor's and the record manager's.
+inline constexpr int kAsciiCreateProblem = 130;
 inline constexpr int kAsciiWriteProblem = 111;
+inline constexpr int kExportOpenProblem = 123;
+inline constexpr int kOwnDatafileRefused = 124;
 
 // Site codes of our own.
-inline constexpr int kAsciiCreateSite = 125;  // the temporary file of the ASCII output (120)
-inline constexpr int kAsciiWriteSite = 126;   // writing it (111)
-inline constexpr int kAsciiCloseSite = 127;   // putting it on disk and closing it (50)
-inline constexpr int kAsciiRenameSite = 128;  // putting it in the place of the named file (50)
-inline constexpr int kExportOpenSite = 129;   // opening an existing datafile for appending (78)
-inline constexpr int kExportReadSite = 130;   // reading a found record for it (72)
-inline constexpr int kExportCloseSite = 131;  // closing it (78)
+inline constexpr int kAsciiCreateSite = 145;  // the temporary file of the ASCII output (130)
+inline constexpr int kAsciiWriteSite = 146;   // writing it (111)
+inline constexpr int kAsciiCloseSite = 147;   // putting it on disk and closing it (50)
+inline constexpr int kAsciiRenameSite = 148;  // putting it in the place of the named file (50)
+inline constexpr int kExportOpenSite = 149;   // opening an existing datafile for appending (123)
+inline constexpr int kExportReadSite = 150;   // reading a found record for it (72)
+inline constexpr int kExportCloseSite = 151;  // closing it (78)
 
 // The records found, as the outputs read them from the current datafile: in active mode the
 // records of the index entries the hits name, in hit order; otherwise every record of the file
@@ -47,12 +48,9 @@ struct FoundRecords {
 // characters.
 std::string SearchKeyLine(const SearchQuery& query);
 
-// The lines a formatted record prints as: the characters before each CR make a line, the LF
-// after it is passed over, and what follows the last CR is left out.
-std::vector<std::string> PrintedLines(std::string_view formatted);
-
 // Appends the found records to the datafile `target`, which is created when it does not exist.
-// False after a reported failure; a datafile that existed keeps its records in any case.
+// False after a reported failure; a datafile that existed keeps its records in any case. The
+// current datafile itself is refused (message 124): its records would be read while they grow.
 bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                       const std::string& target);
 
@@ -63,7 +61,8 @@ bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitR
 bool WriteAsciiFile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                     std::string_view outputTemplate, const std::string& path);
 
-// The texts of the found records, cut at 65,529 characters; nullopt after a reported failure.
+// The texts of the found records, cut at the clipboard's 65,529 characters; nullopt after a
+// reported failure.
 std::optional<std::string> ClipboardText(CurrentDatafile& datafile, const FoundRecords& found,
                                          LitRecord& record, std::string_view outputTemplate);
 

@@ -9,6 +9,8 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "records/format_record.h"
+#include "records/record_manager_dialog.h"
+#include "records/search_result_dialog.h"
 #include "resources/search_templates.h"
 #include "search/multi_file_dialog.h"
 #include "search/numbered_name.h"
@@ -28,6 +30,8 @@ constexpr int kFilenameDuplication = 21;
 constexpr int kGiveName = 20;
 constexpr int kOverwrite = 19;
 constexpr int kWarningCaption = 23;
+constexpr int kNoMatches = 25;
+constexpr int kResultCaption = 22;
 
 // The status line, as the progress dialog numbers its texts.
 constexpr int kStatusTextLine = kStatusLine - ui::ProgressDialog::kStatusTextBaseId;
@@ -77,6 +81,7 @@ class SearchRunner {
   // Loads the current datafile named in the settings; false when it could not be opened.
   bool LoadCurrent();
   bool ToDatafile(const FoundRecords& found);
+  bool ToScreen();
   bool ToAscii(const FoundRecords& found);
   bool ToClipboard(const FoundRecords& found);
   bool ToPrinter(const FoundRecords& found);
@@ -204,6 +209,7 @@ bool SearchRunner::Deliver() {
     if (settings_.loadSearchResult == 1 && !LoadCurrent()) return false;
   }
   if (settings_.outputDatafile == 1 && !ToDatafile(found)) return false;
+  if (settings_.outputScreen == 1 && !ToScreen()) return false;
   if (settings_.outputAscii == 1 && !ToAscii(found)) return false;
   if (settings_.outputClipboard == 1 && !ToClipboard(found)) return false;
   if (settings_.outputPrinter == 1 && !ToPrinter(found)) return false;
@@ -222,6 +228,24 @@ bool SearchRunner::ToDatafile(const FoundRecords& found) {
   std::string target = settings_.datafileDirectory.Get() + "*" + kDatafileExtension;
   if (RunStoreFileDialog(&dialog_, target) != ui::kCommandOk) return true;
   return AppendToDatafile(app_.datafile, found, *app_.currentRecord, target);
+}
+
+bool SearchRunner::ToScreen() {
+  if (mode_ == Mode::kActive) {
+    if (app_.searchHitList.empty()) {
+      ShowMessage(kNoMatches, kResultCaption);
+    } else {
+      RunSearchResultDialog(&dialog_);
+    }
+    return true;
+  }
+  // The record manager shows the records of the record index: without Load search result the
+  // result datafile is loaded for it, and the datafile current before comes back afterwards.
+  if (settings_.loadSearchResult != 1 && !LoadCurrent()) return false;
+  if (app_.index.Empty()) return true;
+  app_.editMode = true;
+  RunRecordManagerDialog(&dialog_);
+  return true;
 }
 
 bool SearchRunner::ToAscii(const FoundRecords& found) {

@@ -14,6 +14,7 @@
 #include "data/settings.h"
 #include "print/print_device.h"
 #include "records/format_record.h"
+#include "records/record_manager.h"
 #include "search/search_run.h"
 #include "support/datafile_fixture.h"
 #include "support/message_recorder.h"
@@ -67,11 +68,6 @@ TEST(SearchKeyLine, NamesEachKeyItsFieldAndTheOperatorAfterIt) {
                                               {2, 2, 2, 2}));
   EXPECT_EQ(line.size(), kSearchKeyLineLimit);
   EXPECT_EQ(line.substr(0, 13 + 51 + 11 + 4), "Search keys: " + fifty + " (Keywords) NOT ");
-}
-
-TEST(PrintedLines, EveryCrEndsALineAndWhatFollowsTheLastIsLeftOut) {
-  EXPECT_EQ(PrintedLines("a, b\r\n\r\nc\r\ntail"), (Lines{"a, b", "", "c"}));
-  EXPECT_EQ(PrintedLines("no end"), Lines{});
 }
 
 // A printer that keeps the lines it is given.
@@ -172,9 +168,18 @@ TEST_F(SearchOutputTest, AppendsToAnExistingDatafileOrCreatesOne) {
   EXPECT_EQ(AuthorsInFile(dir.File("new.lxf")), (Lines{"Smith, J.", "Brown, A.", "Clark, B."}));
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_FALSE(datafile.file.IsOpen());
+
+  // The datafile the records come from is refused, and nothing else is done to it.
+  EXPECT_TRUE(AppendToDatafile(datafile, everyRecord, record, dir.File("search1.lxf")));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text,
+            "The records cannot be written into the datafile they are taken from.");
+  EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")).size(), 3u);
 }
 
 TEST_F(SearchOutputTest, ADatafileOutputThatFailsKeepsTheUsersRecords) {
+  constexpr int kDenied = io::kAccessDenied, kRead = io::kDiskRead, kWrite = io::kDiskWrite;
+  const std::string kSmith = "Smith, J.";
   const struct {
     const char* what;
     bool exists;
@@ -183,44 +188,21 @@ TEST_F(SearchOutputTest, ADatafileOutputThatFailsKeepsTheUsersRecords) {
     int messageId, error, site;
     Lines left;  // the target's records afterwards; none: no file
   } cases[] = {
-      {"creating", false, io::Op::kCreate, 1, 77, io::kAccessDenied, 71, {}},
-      {"opening an existing one",
-       true,
-       io::Op::kOpenForWriting,
-       2,
-       78,
-       io::kAccessDenied,
-       kExportOpenSite,
-       {"Old, A."}},
-      {"writing into a new one", false, io::Op::kWrite, 2, 47, io::kDiskWrite, 81, {}},
-      {"writing into an existing one",
-       true,
-       io::Op::kWrite,
-       2,
-       47,
-       io::kDiskWrite,
-       81,
-       {"Old, A.", "Smith, J."}},
-      {"reading a found record",
-       true,
-       io::Op::kRead,
-       2,
-       72,
-       io::kDiskRead,
-       kExportReadSite,
-       {"Old, A.", "Smith, J."}},
-      {"closing",
-       true,
-       io::Op::kClose,
-       1,
-       78,
-       io::kDiskWrite,
-       kExportCloseSite,
-       {"Old, A.", "Smith, J.", "Brown, A.", "Clark, B."}},
+      // clang-format off
+      {"creating", false, io::Op::kCreate, 1, 77, kDenied, 71, {}},
+      {"opening an existing one", true, io::Op::kOpenForWriting, 2, 123, kDenied, kExportOpenSite,
+       {"Old"}},
+      {"writing into a new one", false, io::Op::kWrite, 2, 47, kWrite, 81, {}},
+      {"writing into an existing one", true, io::Op::kWrite, 2, 47, kWrite, 81, {"Old", kSmith}},
+      {"reading a found record", true, io::Op::kRead, 2, 72, kRead, kExportReadSite,
+       {"Old", kSmith}},
+      {"closing", true, io::Op::kClose, 1, 78, kWrite, kExportCloseSite,
+       {"Old", kSmith, "Brown, A.", "Clark, B."}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     std::filesystem::remove(dir.File("out.lxf"));
-    if (c.exists) testing::WriteDatafile(dir.File("out.lxf"), {{"Old, A.", "9"}});
+    if (c.exists) testing::WriteDatafile(dir.File("out.lxf"), {{"Old", "9"}});
     messages.messages.clear();
     io::InjectFault(c.op, c.nth, c.error);
     EXPECT_FALSE(AppendToDatafile(datafile, everyRecord, record, dir.File("out.lxf"))) << c.what;
@@ -293,10 +275,10 @@ TEST_F(SearchOutputTest, TheClipboardTextStopsAt65529Characters) {
   testing::WriteDatafile(dir.File("search1.lxf"), many);
   const auto text = ClipboardText(datafile, everyRecord, record, "AAAAAATTT");
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->size(), kSearchClipboardLimit);
+  EXPECT_EQ(text->size(), kClipboardTextLimit);
   std::string all;
   for (const RecordSpec& r : many) all += FormatRecord(testing::MakeRecord(r), "AAAAAATTT");
-  EXPECT_EQ(*text, all.substr(0, kSearchClipboardLimit));
+  EXPECT_EQ(*text, all.substr(0, kClipboardTextLimit));
 }
 
 TEST_F(SearchOutputTest, AFailedReadLeavesNoClipboardText) {

@@ -199,6 +199,44 @@ TEST_F(SearchRunDialogTest, NothingFoundErasesTheResultAndExitClosesTheDialogAll
   }
 }
 
+TEST_F(SearchRunDialogTest, ScreenShowsTheHitsOrTheResultDatafileInTheRecordManager) {
+  const struct {
+    const char* what;
+    bool active;
+    Lines events;  // the dialogs the run opens
+    std::string caption;
+  } cases[] = {
+      {"active mode", true, {"open SELECT", "close SELECT 2"}, "Found matches during search"},
+      // Without Load search result the result is loaded for the manager, and the datafile
+      // current before comes back after it.
+      {"files mode",
+       false,
+       {"open MULTFILES", "close MULTFILES 1", "open LOADING", "close LOADING 1", "open SELECT",
+        "close SELECT 2", "open LOADING", "close LOADING 1"},
+       "File:search1.lxf"},
+  };
+  for (const auto& c : cases) {
+    driver.events.clear();
+    Settings& s = App().settings;
+    s.searchActiveFile = c.active;
+    s.loadSearchResult = 0;
+    s.outputScreen = 1;
+    s.outputClipboard = 0;
+    if (!c.active) Choose({"lit.lxf", "more.lxf"});
+    ExpectLoading(c.events);
+    driver.On("SELECT", [&c](ui::Dialog& d) {
+      EXPECT_EQ(d.Caption(), c.caption) << c.what;
+      EXPECT_EQ(d.List(151).Count(), c.active ? 2 : 3) << c.what;
+      d.ClickItem(2);
+    });
+    Search("cancer");
+    EXPECT_EQ(Nested(), c.events) << c.what;
+    EXPECT_EQ(Current(), lit.File("lit")) << c.what;
+    EXPECT_EQ(App().index.Count(), 3) << c.what;
+    std::filesystem::remove(work.File("search1.lxf"));
+  }
+}
+
 TEST_F(SearchRunDialogTest, AnAsciiNameInUseIsOverwrittenOnlyWhenTheUserSaysSo) {
   Settings& s = App().settings;
   s.searchActiveFile = 1;
