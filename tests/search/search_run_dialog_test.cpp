@@ -16,8 +16,10 @@
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
+#include "gui_support/recorded_printer.h"
 #include "gui_support/scripted_messages.h"
 #include "search/search_dialog.h"
+#include "search/search_run.h"
 #include "support/datafile_fixture.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
@@ -352,7 +354,7 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
   const struct {
     const char* what;
     bool active;
-    int outputs;  // outputDatafile 1, ascii 2, clipboard 4
+    int outputs;  // outputDatafile 1, ascii 2, clipboard 4, printer 8
     io::Op op;
     int nth;
     int messageId, error, site;
@@ -365,6 +367,8 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
       {"writing the chosen datafile", true, 1, io::Op::kWrite, 1, 47, io::kDiskWrite, 81, false},
       {"reading for the ASCII file", true, 2, io::Op::kRead, 4, 72, io::kDiskRead, 47, false},
       {"reading for the clipboard", true, 4, io::Op::kRead, 4, 72, io::kDiskRead, 48, false},
+      // Reading WIN.INI comes first: the fault waits for the result datafile (nth 0).
+      {"reading for the printer", false, 8, io::Op::kRead, 0, 72, io::kDiskRead, 49, false},
       // The datafile current before the run is back.
       {"reading the result, files mode", false, 4, io::Op::kRead, 5, 72, io::kDiskRead, 48, false},
   };
@@ -376,6 +380,8 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
     s.outputDatafile = (c.outputs & 1) != 0;
     s.outputAscii = (c.outputs & 2) != 0;
     s.outputClipboard = (c.outputs & 4) != 0;
+    s.outputPrinter = (c.outputs & 8) != 0;
+    testing::RecordedPrinter printer;
     testing::MessageRecorder messages;
     if (!c.active) Choose({"lit.lxf", "more.lxf"});
     if (c.outputs & 1) {
@@ -385,7 +391,11 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
       });
     }
     if (!c.active && !c.inWalk) driver.On("LOADING", [](ui::Dialog&) {});
-    io::InjectFault(c.op, c.nth, c.error);
+    if (c.nth == 0) {
+      io::InjectPathFault(work.File("search1.lxf"), c.op, c.error);
+    } else {
+      io::InjectFault(c.op, c.nth, c.error);
+    }
     const int result = Search("cancer", [&](SearchDialog& d) {
       io::ClearFaults();
       ASSERT_FALSE(messages.messages.empty()) << c.what;
@@ -404,6 +414,34 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
     EXPECT_EQ(App().index.Count(), 3) << c.what;
     std::filesystem::remove(work.File("search1.lxf"));
     std::filesystem::remove(lit.File("out.lxf"));
+  }
+}
+
+TEST_F(SearchRunDialogTest, TheResultDatafileFailuresAreToldInTheProgramsWords) {
+  App().settings.exitAfterSearch = 1;
+  // Not created: nothing is searched, and the dialog waits for input with the keys as typed.
+  {
+    testing::MessageRecorder messages;
+    Choose({"lit.lxf"});
+    io::InjectFault(io::Op::kCreate, 1, io::kAccessDenied);
+    Search("cancer", [](SearchDialog& d) {
+      EXPECT_FALSE(d.IsRunning());
+      EXPECT_TRUE(d.IsItemEnabled(217));
+      EXPECT_EQ(d.ItemText(211), "cancer");
+    });
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages[0].text, IoErrorText(47, io::kAccessDenied, kResultCreateSite));
+    EXPECT_TRUE(clipboard.empty());
+  }
+  // Not erased when nothing was found: told, and the run ends as it would.
+  {
+    testing::MessageRecorder messages;
+    Choose({"lit.lxf"});
+    io::InjectFault(io::Op::kErase, 1, io::kAccessDenied);
+    EXPECT_EQ(Search("nothing"), 1);
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(messages.messages[0].text, kNoneFound);
+    EXPECT_EQ(messages.messages[1].text, IoErrorText(47, io::kAccessDenied, kResultEraseSite));
   }
 }
 
