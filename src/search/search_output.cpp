@@ -113,6 +113,7 @@ bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitR
 
 bool WriteAsciiFile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                     std::string_view outputTemplate, const std::string& path) {
+  if (RefusedAsOwnFile(path, datafile.FullName(), kOwnDatafileRefused)) return true;
   io::Replacement out;
   bool ok = false;
   {

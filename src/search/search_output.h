@@ -57,7 +57,7 @@ bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitR
 // Writes the texts of the found records, and nothing else, into the file `path`. The text goes
 // into a temporary file beside it that takes its place only when it is whole, so a failure
 // leaves no half-written file and an older file of that name as it was. On success tells the
-// user where the text is (message 18).
+// user where the text is (message 18). The current datafile itself is refused (message 124).
 bool WriteAsciiFile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                     std::string_view outputTemplate, const std::string& path);
 

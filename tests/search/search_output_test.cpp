@@ -231,6 +231,13 @@ TEST_F(SearchOutputTest, TheAsciiFileHoldsTheTextsOnlyAndSaysWhereItIs) {
   EXPECT_EQ(messages.messages[0].caption, "Result");
   EXPECT_EQ(messages.messages[0].style, kMbOk);
   EXPECT_EQ(FilesInDir(), (Lines{"out.txt", "search1.lxf"}));
+
+  // Text over the datafile the records are read from is refused.
+  const std::string datafileBytes = ReadBytes(dir.File("search1.lxf"));
+  EXPECT_TRUE(WriteAsciiFile(datafile, everyRecord, record, kTemplate, dir.File("search1.lxf")));
+  EXPECT_EQ(messages.messages.back().text,
+            "The records cannot be written into the datafile they are taken from.");
+  EXPECT_EQ(ReadBytes(dir.File("search1.lxf")), datafileBytes);
 }
 
 TEST_F(SearchOutputTest, AnAsciiFileThatFailsIsNeverLeftHalfWritten) {
