@@ -46,8 +46,6 @@ constexpr int kDetailFields[] = {select::kNumber,  select::kType,    select::kSt
                                  select::kAuthors, select::kYear,    select::kTitle,
                                  select::kJournal, select::kAbstract};
 
-constexpr auto kPumpInterval = std::chrono::milliseconds(10);
-
 // Texts of our own (in the message table), for failures the older program did not report, and
 // their site codes.
 constexpr int kCreateConversionProblem = 120;
@@ -165,11 +163,7 @@ bool RecordManagerDialog::AddLines(std::vector<std::string> lines) {
 }
 
 void RecordManagerDialog::PumpBetweenRecords() {
-  if (!App().settings.timeSlicing) return;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < kPumpInterval) return;
-  lastPump_ = now;
-  Pump();
+  if (App().settings.timeSlicing) slicer_.Slice();
 }
 
 void RecordManagerDialog::OutOfSpace() {
