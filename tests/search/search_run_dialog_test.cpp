@@ -277,6 +277,12 @@ TEST_F(SearchRunDialogTest, AnAsciiNameInUseIsOverwrittenOnlyWhenTheUserSaysSo) 
   messages.Expect("Search result stored in ASCII-file \r" + lit.File("taken.txt"), kIdOk);
   Search("growth", {}, "taken.txt");
   EXPECT_EQ(ReadBytes(lit.File("taken.txt")), "Adams, B.\r\n");
+
+  // An empty name with no noname.txt there yet: no question.
+  std::filesystem::remove(lit.File("noname.txt"));
+  messages.Expect("Search result stored in ASCII-file \r" + lit.File("noname.txt"), kIdOk);
+  Search("growth", {}, "");
+  EXPECT_EQ(ReadBytes(lit.File("noname.txt")), "Adams, B.\r\n");
 }
 
 TEST_F(SearchRunDialogTest, TheDatafileOutputAppendsToTheChosenDatafileOrIsSkipped) {
