@@ -76,7 +76,7 @@ enum class WalkEnd {
 class SearchWalk {
  public:
   struct Sink {
-    io::File* resultDatafile = nullptr;   // appended to in file order (files mode, with load)
+    io::File* resultDatafile = nullptr;   // appended to as found (files mode, active with load)
     std::vector<int>* hitList = nullptr;  // record index positions (active mode)
   };
 
