@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <filesystem>
 
 #include "app/app_state.h"
 #include "data/io.h"
@@ -136,6 +137,23 @@ TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
   EXPECT_EQ(ReadBytes(path), "the old file");
   EXPECT_EQ(Files(), (Lines{"result.pdf"}));
   EXPECT_EQ(AbortDialog(), nullptr);
+}
+
+// A PDF file that cannot be put in place at the end is said to be missing, not passed over.
+TEST_F(PdfPrintTest, APdfThatCannotBeWrittenIsReported) {
+  const std::string folder = out.File("gone");
+  ASSERT_TRUE(io::MakeDirectories(folder));
+  Name(folder + "/result.pdf");
+  ASSERT_TRUE(StartPrintJob("Litdex ASCII editor"));
+  PrintLine("first");
+  std::filesystem::remove_all(folder);
+  messages.Expect(
+      "Printing could not be completed: the printer or the file did not take the whole document",
+      kIdOk);
+  EndPrintJob();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Error");
+  EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(PdfPrintTest, NoFileNameMeansNoJobAndNoMessage) {
