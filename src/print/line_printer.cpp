@@ -184,7 +184,7 @@ void EndPrintJob() {
   job.active = false;
   // A document lost on the way (a PDF file that could not be written, a page the printer
   // refused) is not passed over in silence; one the user stopped needs no word.
-  if (!ended && !job.cancelled) ShowMessage(kPrintingNotCompleted, kErrorCaption);
+  if (!ended && !job.cancelled && !job.abortFlag) ShowMessage(kPrintingNotCompleted, kErrorCaption);
 }
 
 }  // namespace litdex

@@ -51,6 +51,8 @@ class FakeDevice : public PrintDevice {
   }
   int EndDocument() override {
     log_.events.push_back("end");
+    // The user's click, seen while the pages are being painted.
+    if (endResult_ == kPrintCancelled) AbortPrintJob();
     return endResult_;
   }
   void AbortDocument() override { log_.events.push_back("abort"); }
@@ -388,6 +390,7 @@ TEST(LinePrinter, ADocumentThatWasNotCompletedIsReported) {
       {"the document could not be ended", {}, kPrintError, false, true},
       {"a page could not be ejected", {kPrintError}, 1, false, true},
       {"the user stopped the job", {}, 1, true, false},
+      {"the user stopped it while its pages were painted", {}, kPrintCancelled, false, false},
   };
   for (const Case& c : cases) {
     Log log;

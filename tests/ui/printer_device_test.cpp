@@ -156,6 +156,24 @@ TEST_F(PdfPrintTest, APdfThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(Files().empty());
 }
 
+// The pages are painted at the end of the job; the abort dialog can still stop it between two
+// pages, and then no file comes of it.
+TEST_F(PdfPrintTest, AJobStoppedWhileItsPagesArePaintedLeavesTheOldFile) {
+  const std::string path = out.File("result.pdf");
+  WriteBytes(path, "the old file");
+  int asked = 0;
+  ui::QtPrintDevice device(ui::PdfTarget([&] { return std::optional<std::string>(path); }, ""),
+                           [&] { return ++asked < 2; });
+  ASSERT_GT(device.StartDocument("Doc"), 0);
+  device.DrawText(10, 100, "first page");
+  ASSERT_GT(device.NewFrame(), 0);
+  device.DrawText(10, 100, "second page");
+  EXPECT_EQ(device.EndDocument(), kPrintCancelled);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(ReadBytes(path), "the old file");
+  EXPECT_EQ(Files(), (Lines{"result.pdf"}));
+}
+
 TEST_F(PdfPrintTest, NoFileNameMeansNoJobAndNoMessage) {
   driver.On("STOREFILE", [](ui::Dialog& d) { d.ClickItem(2); });
   EXPECT_FALSE(StartPrintJob("Litdex ASCII editor"));
