@@ -77,6 +77,8 @@ const std::map<int, const char*>& Table() {
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},
+      {164, "Printing could not be completed: the printer or the file did not take the whole "
+            "document"},
   };
   return table;
 }
