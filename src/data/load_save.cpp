@@ -16,25 +16,6 @@ int GaugeTotal(const std::string& path) {
   return static_cast<int>(std::round(size / static_cast<double>(kRecordSize)));
 }
 
-// Moves gauge 1 to round(done / total * 100) when that whole percentage has grown.
-class GaugeSteps {
- public:
-  GaugeSteps(Progress& progress, int total) : progress_(progress), total_(total) {}
-  void Show(int done) {
-    if (total_ <= 0) return;
-    const int p = static_cast<int>(std::round(done * 100.0 / total_));
-    if (p > shown_) {
-      progress_.StepGauge(p - shown_, 1);
-      shown_ = p;
-    }
-  }
-
- private:
-  Progress& progress_;
-  int total_;
-  int shown_ = 0;
-};
-
 }  // namespace
 
 bool DatafileReplacement::Begin(const std::string& datafileName) {

@@ -63,6 +63,8 @@ const std::map<int, const char*>& Table() {
       {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
            "most 16380 keywords. The keywords after them stay in the file and are kept when "
            "it is saved."},
+      {120, "Not every record could be imported: the record list holds at most 16380 records, "
+            "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

@@ -1,6 +1,7 @@
 #pragma once
 // What a long core loop sees of the dialog that shows its progress.
 
+#include <cmath>
 #include <string>
 
 namespace litdex {
@@ -27,6 +28,26 @@ class NoProgress : public Progress {
   void SetStatusText(const std::string&, int) override {}
   void Pump() override {}
   bool Cancelled() const override { return false; }
+};
+
+// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, so a
+// long loop repaints the gauge at most a hundred times; a total of 0 or less never moves it.
+class GaugeSteps {
+ public:
+  GaugeSteps(Progress& progress, long total) : progress_(progress), total_(total) {}
+  void Show(long done) {
+    if (total_ <= 0) return;
+    const int p = static_cast<int>(std::round(static_cast<double>(done) * 100.0 / total_));
+    if (p > shown_) {
+      progress_.StepGauge(p - shown_, 1);
+      shown_ = p;
+    }
+  }
+
+ private:
+  Progress& progress_;
+  long total_;
+  int shown_ = 0;
 };
 
 }  // namespace litdex
