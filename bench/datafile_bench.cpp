@@ -2,27 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "corpus.h"
 #include "data/load_save.h"
 
 namespace litdex {
 namespace {
 
-// A corpus datafile made afresh per run by the project's corpus generator (a fixed seed).
-const std::string& CorpusDirectory() {
-  static const std::string dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / "litdex-bench";
-    std::filesystem::create_directories(path);
-    const std::string file = (path / "corpus.lxf").string();
-    const std::string command = std::string(LITDEX_CLI) + " make-corpus lxf 16380 " + file;
-    if (std::system(command.c_str()) != 0) std::abort();
-    return path.string() + "/";
-  }();
-  return dir;
-}
+using bench::CorpusDirectory;
 
 void BM_LoadDatafile(benchmark::State& state) {
   Settings settings = DefaultSettings(CorpusDirectory());

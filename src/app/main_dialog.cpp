@@ -14,12 +14,16 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "editor/ascii_editor_window.h"
 #include "print/printer_setup_dialog.h"
+#include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
+#include "tools/doubles_dialog.h"
+#include "tools/find_replace_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -46,6 +50,8 @@ class WindowStateWatcher : public QObject {
 
 MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
   App().mainSetUp = false;
+  ShowNames(kDatafileCombo);
+  ShowNames(123);  // the keyword file's name
   OnClicked(568, &MainDialog::OpenDatafile);
   OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
   OnClicked(106, &MainDialog::Add);
@@ -104,8 +110,7 @@ void MainDialog::UpdateMainWindow() {
   } else {
     std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
                        std::to_string(app.keywordList.Count()) + " words";
-    if (text.size() > 100) text.resize(100);
-    SetItemText(123, text);
+    SetItemText(123, CutName(text, 100));
   }
   for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
   const bool keywords = open && !app.keywordList.Empty();
@@ -117,11 +122,14 @@ void MainDialog::InsertDatafileEntry(const std::string& entry) {
   List(kDatafileCombo).Insert(0, entry);
 }
 
-bool MainDialog::CanClose() { return quitConfirmed_ || RunQuitSequence(this); }
+// A changed text in an editor window is offered for saving before the program is asked to end.
+bool MainDialog::CanClose() {
+  return quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
+}
 
 bool MainDialog::EndSession() {
   if (!App().mainSetUp) return true;
-  quitConfirmed_ = quitConfirmed_ || RunQuitSequence(this);
+  quitConfirmed_ = quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
   if (quitConfirmed_) Close();
   return quitConfirmed_;
 }
@@ -175,12 +183,16 @@ void MainDialog::Import() {
 }
 
 void MainDialog::Edit() {
-  if (!App().datafile.openFlag) return;
-  NeedsRecords();
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunFindReplaceDialog(this);
+  // A datafile that could not be opened is no longer current.
+  UpdateMainWindow();
 }
 
 void MainDialog::Doubles() {
   if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunDoublesDialog(this);
+  Widget()->repaint();
   UpdateMainWindow();
 }
 
@@ -207,7 +219,7 @@ void MainDialog::Quit() { Close(); }
 
 void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
-void MainDialog::Editor() {}
+void MainDialog::Editor() { OpenAsciiEditor(); }
 
 void MainDialog::About() { RunAboutDialog(this); }
 

@@ -37,5 +37,7 @@ int RunImport(const Arguments& args);
 int RunMerge(const Arguments& args);
 int RunSearch(const Command& command, const std::vector<std::string>& words);
 int RunMakeCorpus(const Command& command, const std::vector<std::string>& words);
+int RunDoubles(const Arguments& args);
+int RunReplace(const Arguments& args);
 
 }  // namespace litdex::cli

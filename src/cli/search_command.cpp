@@ -1,8 +1,10 @@
 // search: the search dialog's matching from a shell, with grep's exit convention.
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
@@ -145,8 +147,7 @@ class HitPrinter {
   HitPrinter(const SearchRequest& request, std::string outputTemplate)
       : request_(request), template_(std::move(outputTemplate)) {}
 
-  bool WantsRecords() const { return request_.format; }
-  // `file` is empty for a single datafile; `record` is needed only when WantsRecords().
+  // `file` is empty for a single datafile.
   void Print(const std::string& file, const IndexEntry& entry, const LitRecord* record) {
     ++hits_;
     if (request_.count) return;
@@ -165,40 +166,22 @@ class HitPrinter {
   long hits_ = 0;
 };
 
-// A datafile opened for reading only and read front to back in blocks of records.
+// A datafile opened for reading only.
 class RecordReader {
  public:
-  static constexpr int kBlock = 128;
-
   // False (after the message) when the file cannot be opened or measured.
   bool Open(const std::string& path) {
     file_.Open(path, io::File::Mode::kReadOnly);
     if (CheckIO(42, 1)) return false;
     count_ = RecordCount(file_);
-    if (count_ < 0 || !file_.Seek(0)) {
+    if (count_ < 0) {
       CheckIO(42, 1);
-      file_.Close();
-      return false;
+      return Close(false);
     }
     return true;
   }
   int Count() const { return count_; }
-  // Calls each(record, position) for records 0 to limit − 1; false after the message on a
-  // read error.
-  template <typename Each>
-  bool ForEach(int limit, Each each) {
-    for (int first = 0; first < limit; first += kBlock) {
-      const int n = std::min(kBlock, limit - first);
-      file_.Read(block_.get(), sizeof(LitRecord) * static_cast<size_t>(n));
-      if (CheckIO(72, 63)) return false;
-      for (int i = 0; i < n; ++i) each(block_[i], first + i);
-    }
-    return true;
-  }
-  bool ReadAt(int position, LitRecord& record) {
-    ReadRecord(file_, position, record);
-    return !CheckIO(72, 63);
-  }
+  io::File& File() { return file_; }
   // Closes the file; `good` and the close must both have gone well.
   bool Close(bool good) {
     file_.Close();
@@ -208,49 +191,105 @@ class RecordReader {
  private:
   io::File file_;
   int count_ = 0;
-  std::unique_ptr<LitRecord[]> block_ = std::make_unique<LitRecord[]>(kBlock);
 };
 
+// The hits of a range of records, in file order.
+struct Found {
+  std::vector<IndexEntry> entries;
+  std::vector<LitRecord> records;  // theirs, when the output prints whole records
+  int error = 0;                   // the I/O error that ended the scan early, 0 when none did
+};
+
+// Records are read in blocks small enough to stay in the processor's cache while matched.
+constexpr int kBlock = 64;
+
+Found ScanRange(io::File& file, int from, int to, const SearchRequest& request) {
+  Found found;
+  RecordMatcher matcher(request.query, request.options);
+  auto block = std::make_unique<LitRecord[]>(kBlock);
+  for (int first = from; first < to; first += kBlock) {
+    const int n = std::min(kBlock, to - first);
+    if (!file.ReadAt(int64_t{first} * int64_t{sizeof(LitRecord)}, block.get(),
+                     sizeof(LitRecord) * static_cast<size_t>(n))) {
+      found.error = io::TakeError();
+      return found;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!matcher.Matches(block[i])) continue;
+      found.entries.emplace_back(block[i], first + i, RecordNumber(block[i]));
+      if (request.format) found.records.push_back(block[i]);
+    }
+  }
+  return found;
+}
+
+// The hits among records 0 to count − 1 of an open datafile, in file order. A large file is
+// shared out among a few threads, each reading its own part with its own matcher; false after
+// the message when a read fails.
+bool ScanFile(io::File& file, int count, const SearchRequest& request, Found& all) {
+  constexpr int kRecordsPerThread = 2048;
+  const int threads = std::clamp(
+      std::min(static_cast<int>(std::thread::hardware_concurrency()), count / kRecordsPerThread), 1,
+      4);
+  const auto bound = [count, threads](int t) {
+    return static_cast<int>(int64_t{count} * t / threads);
+  };
+  std::vector<Found> parts(static_cast<size_t>(threads));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    helpers.emplace_back([&, t] { parts[t] = ScanRange(file, bound(t), bound(t + 1), request); });
+  }
+  parts[0] = ScanRange(file, 0, bound(1), request);
+  for (std::thread& helper : helpers) helper.join();
+  for (Found& part : parts) {
+    if (part.error != 0) {
+      io::SetError(part.error);
+      CheckIO(72, 63);
+      return false;
+    }
+    all.entries.insert(all.entries.end(), part.entries.begin(), part.entries.end());
+    all.records.insert(all.records.end(), part.records.begin(), part.records.end());
+  }
+  return true;
+}
+
 // One datafile: its hits in the order of its record list, as the active file is searched.
-bool SearchListed(const std::string& path, RecordMatcher& matcher, HitPrinter& printer) {
+bool SearchListed(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
-  std::vector<IndexEntry> entries;
-  entries.reserve(static_cast<size_t>(listed));
-  std::vector<bool> hit(static_cast<size_t>(listed));
-  const bool read = reader.ForEach(listed, [&](const LitRecord& record, int position) {
-    entries.emplace_back(record, position, RecordNumber(record));
-    hit[position] = matcher.Matches(record);
-  });
-  if (!read) return reader.Close(false);
+  Found found;
+  if (!ScanFile(reader.File(), listed, request, found)) return reader.Close(false);
   if (listed < reader.Count()) {
     MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
   }
+  std::vector<int> positions;  // ascending, as the hits were found
+  for (const IndexEntry& e : found.entries) positions.push_back(e.position);
+  // The hits alone, given in file order, fall into the order they have in the whole list.
   RecordIndex index;
-  index.InsertAll(std::move(entries));
-  auto record = std::make_unique<LitRecord>();
+  index.InsertAll(std::move(found.entries));
   for (int i = 0; i < index.Count(); ++i) {
     const IndexEntry& entry = index.At(i);
-    if (!hit[entry.position]) continue;
-    if (printer.WantsRecords() && !reader.ReadAt(entry.position, *record)) {
-      return reader.Close(false);
+    const LitRecord* record = nullptr;
+    if (request.format) {
+      const auto at = std::lower_bound(positions.begin(), positions.end(), entry.position);
+      record = &found.records[static_cast<size_t>(at - positions.begin())];
     }
-    printer.Print("", entry, record.get());
+    printer.Print("", entry, record);
   }
   return reader.Close(true);
 }
 
 // Several datafiles: each in turn, every record of it, its hits in file order.
-bool SearchWhole(const std::string& path, RecordMatcher& matcher, HitPrinter& printer) {
+bool SearchWhole(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
-  const bool read = reader.ForEach(reader.Count(), [&](const LitRecord& record, int position) {
-    if (matcher.Matches(record)) {
-      printer.Print(path, IndexEntry(record, position, RecordNumber(record)), &record);
-    }
-  });
-  return reader.Close(read);
+  Found found;
+  if (!ScanFile(reader.File(), reader.Count(), request, found)) return reader.Close(false);
+  for (size_t k = 0; k < found.entries.size(); ++k) {
+    printer.Print(path, found.entries[k], request.format ? &found.records[k] : nullptr);
+  }
+  return reader.Close(true);
 }
 
 }  // namespace
@@ -273,14 +312,13 @@ int RunSearch(const Command& command, const std::vector<std::string>& words) {
     CurrentDatafile named(scratch);
     if (!NameDatafile(file, named)) return kTrouble;
   }
-  RecordMatcher matcher(request.query, request.options);
   HitPrinter printer(request, outputTemplate);
   bool readAll = true;
   if (request.files.size() == 1) {
-    readAll = SearchListed(request.files[0], matcher, printer);
+    readAll = SearchListed(request.files[0], request, printer);
   } else {
     for (const std::string& file : request.files) {
-      if (!(readAll = SearchWhole(file, matcher, printer))) break;
+      if (!(readAll = SearchWhole(file, request, printer))) break;
     }
   }
   if (request.count && readAll) std::cout << printer.Hits() << '\n';

@@ -50,7 +50,8 @@ bool AppendRecord(io::File& file, const LitRecord& record, int& position);
 int RecordCount(io::File& file);
 
 // Creates (or empties) directory + base name + ".lxf", names it current and leaves it open for
-// CloseDatafile. On failure reports message 55 (site 33) and leaves no current datafile.
+// CloseDatafile. On failure reports message 55 (site 33) and leaves no current datafile; a name
+// the settings cannot hold is refused with its own message, before anything is created.
 bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
                     const std::string& baseName);
 

@@ -63,6 +63,10 @@ const std::map<int, const char*>& Table() {
       {92, "Not all keywords of this keyword file could be loaded: the keyword list holds at "
            "most 16380 keywords. The keywords after them stay in the file and are kept when "
            "it is saved."},
+      {93, "Problem making the backup copy of the datafile\nI/O Error # "},
+      {110, "Problem reading text file\nI/O Error # "},
+      {111, "Problem writing text file\nI/O Error # "},
+      {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},
       {120, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {160, "Error"},

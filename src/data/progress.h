@@ -19,6 +19,28 @@ class Progress {
   virtual bool Cancelled() const = 0;
 };
 
+// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, so a long
+// loop repaints it at most about a hundred times.
+class GaugeSteps {
+ public:
+  explicit GaugeSteps(Progress& progress, int total = 0) : progress_(progress), total_(total) {}
+  void Show(int done) { Show(done, total_); }
+  // For a loop whose total changes on the way.
+  void Show(int done, int total) {
+    if (total <= 0) return;
+    const int p = static_cast<int>(std::round(done * 100.0 / total));
+    if (p > shown_) {
+      progress_.StepGauge(p - shown_, 1);
+      shown_ = p;
+    }
+  }
+
+ private:
+  Progress& progress_;
+  int total_;
+  int shown_ = 0;
+};
+
 // For work that shows no progress (the command-line companion, tests).
 class NoProgress : public Progress {
  public:
@@ -28,26 +50,6 @@ class NoProgress : public Progress {
   void SetStatusText(const std::string&, int) override {}
   void Pump() override {}
   bool Cancelled() const override { return false; }
-};
-
-// Moves gauge 1 to round(done / total * 100) whenever that whole percentage has grown, so a
-// long loop repaints the gauge at most a hundred times; a total of 0 or less never moves it.
-class GaugeSteps {
- public:
-  GaugeSteps(Progress& progress, long total) : progress_(progress), total_(total) {}
-  void Show(long done) {
-    if (total_ <= 0) return;
-    const int p = static_cast<int>(std::round(static_cast<double>(done) * 100.0 / total_));
-    if (p > shown_) {
-      progress_.StepGauge(p - shown_, 1);
-      shown_ = p;
-    }
-  }
-
- private:
-  Progress& progress_;
-  long total_;
-  int shown_ = 0;
 };
 
 }  // namespace litdex

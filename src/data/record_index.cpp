@@ -57,6 +57,16 @@ void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
   entries_ = std::move(merged);
 }
 
+void RecordIndex::Resort() { std::stable_sort(entries_.begin(), entries_.end(), KeyLess); }
+
+void RecordIndex::DeleteMarked(const std::vector<bool>& marked) {
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (i >= marked.size() || !marked[i]) entries_[kept++] = entries_[i];
+  }
+  entries_.resize(kept);
+}
+
 void RecordIndex::Clear() {
   entries_.clear();
   tailStart_ = 0;

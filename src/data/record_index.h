@@ -42,6 +42,10 @@ class RecordIndex {
   // Puts an entry at place i without re-sorting (an edited record).
   void ReplaceAt(int i, const IndexEntry& entry) { entries_[i] = entry; }
   void DeleteAt(int i) { entries_.erase(entries_.begin() + i); }
+  // Sorts again after keys were changed in place; entries with equal keys keep their order.
+  void Resort();
+  // Removes the entries whose place is marked, in one pass; the others keep their order.
+  void DeleteMarked(const std::vector<bool>& marked);
   void Clear();
 
   // Records of the file beyond what the index can hold: kept in the file, never shown, and

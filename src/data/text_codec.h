@@ -7,12 +7,21 @@
 namespace litdex {
 
 // Every byte maps to one character; bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D, which Windows-1252
-// leaves undefined, map to the C1 controls of the same value so that any byte survives a round trip.
+// leaves undefined, map to the C1 controls of the same value so that any byte survives a round
+// trip.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 // Converts UTF-8 to Windows-1252. Returns false when a character has no Windows-1252 byte or the
 // input is not valid UTF-8; `out` then holds '?' in each such place.
 bool Utf8ToWindows1252(std::string_view utf8, std::string& out);
+
+// For showing texts that hold file or directory names (titles, file lists, messages): names
+// made here are UTF-8, names from the old system Windows-1252. Valid UTF-8 is shown as it is,
+// anything else as Windows-1252. Only the display changes: the bytes stay as they are.
+std::string NameToUtf8(std::string_view bytes);
+
+// A name text cut to at most `size` bytes; a UTF-8 text is not cut inside a character.
+std::string CutName(std::string_view bytes, size_t size);
 
 // The lossy form for texts typed into widgets: unrepresentable characters become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);

@@ -31,4 +31,12 @@ const DialogTemplate kStoreFileTemplate{
     "STOREFILE", "", {0, 0, 250, 145}, FileDialogControls("&Ok"), "bordlglitdex",
 };
 
+const DialogTemplate kTextOpenTemplate{
+    "FILEOPEN", "Open a text file", {0, 0, 250, 145}, FileDialogControls("&Ok"), "bordlg",
+};
+
+const DialogTemplate kTextSaveTemplate{
+    "FILESAVE", "Save text file as", {0, 0, 250, 145}, FileDialogControls("&Ok"), "bordlg",
+};
+
 }  // namespace litdex

@@ -15,8 +15,9 @@ const DialogTemplate kKeywordCheckTemplate{
         StaticText(-1, "Replace keyword with:", {8, 48, 150, 10}),
         Edit(kwcheck::kReplacement, {8, 58, 150, 14}, 30),
         PushButton(kwcheck::kAdd, "&Add to list", {8, 84, 72, 14}),
-        DefaultButton(kwcheck::kReplace, "&Replace", {86, 84, 72, 14}),
-        PushButton(kwcheck::kDiscard, "&Discard", {8, 102, 72, 14}),
+        PushButton(kwcheck::kReplace, "&Replace", {86, 84, 72, 14}),
+        // Enter discards: the safe way out, where Replace would empty the keyword.
+        DefaultButton(kwcheck::kDiscard, "&Discard", {8, 102, 72, 14}),
         PushButton(kwcheck::kHelp, "&Help", {86, 102, 72, 14}),
         ListBox(kwcheck::kList, {166, 6, 92, 134}),
     },

@@ -52,8 +52,21 @@ std::vector<std::string> ListControl::Lines() const {
   return lines;
 }
 
+std::vector<std::string> ListControl::LinesUtf8() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < Count(); ++i) {
+    lines.push_back(control_->names ? NameToUtf8(Text(i)) : Windows1252ToUtf8(Text(i)));
+  }
+  return lines;
+}
+
 std::string ListControl::Text(int line) const {
   if (line < 0 || line >= Count()) return {};
+  if (control_->names) {
+    // A name line keeps the bytes it was given beside the text it shows.
+    const QVariant bytes = list_ ? list_->item(line)->data(Qt::UserRole) : combo_->itemData(line);
+    return bytes.toByteArray().toStdString();
+  }
   return FromQt(list_ ? list_->item(line)->text() : combo_->itemText(line));
 }
 
@@ -87,12 +100,17 @@ int ListControl::Insert(int line, std::string_view text) {
   }
   if (line < 0 || line > Count()) line = Count();
   const QSignalBlocker blocker(control_->widget);
+  const QString shown = control_->names ? QString::fromStdString(NameToUtf8(text)) : ToQt(text);
+  const QVariant bytes =
+      control_->names ? QVariant(QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+                      : QVariant();
   if (list_) {
-    list_->insertItem(line, ToQt(text));
+    list_->insertItem(line, shown);
+    list_->item(line)->setData(Qt::UserRole, bytes);
   } else {
     // A drop-down list gets no selection from its lines arriving.
     const bool none = combo_->currentIndex() < 0;
-    combo_->insertItem(line, ToQt(text));
+    combo_->insertItem(line, shown, bytes);
     if (none) combo_->setCurrentIndex(-1);
   }
   return line;

@@ -21,7 +21,8 @@ class ListControl {
 
   int Count() const;
   std::vector<std::string> Lines() const;
-  std::string Text(int line) const;  // empty for a line that does not exist
+  std::vector<std::string> LinesUtf8() const;  // as shown
+  std::string Text(int line) const;            // empty for a line that does not exist
 
   // Adds at the end, or at its place in a sorted list. Returns the line, or -1 when the list is
   // full: the dialog then gets the out-of-space notification.

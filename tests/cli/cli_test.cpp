@@ -285,5 +285,75 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndNameTheWrongOption) {
   EXPECT_NE(Cli({"dump", "-h"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
 }
 
+TEST_F(CliTest, DoublesErasesWithoutAskingAfterABackup) {
+  testing::WriteDatafile(
+      dir.File("d.lxf"),
+      {{"Lee", "1", "T"}, {"Lee", "2", "Other"}, {"Zed", "3", "T"}, {"Lee", "4", "T"}});
+  const std::string before = ReadBytes(dir.File("d.lxf"));
+  const CliRun titled = Cli({"doubles", "--title", dir.File("d.lxf")});
+  EXPECT_EQ(titled.status, 0);
+  EXPECT_EQ(titled.err, "1 doubles erased\n");
+  EXPECT_EQ(titled.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);
+  EXPECT_EQ(Cli({"list", dir.File("d.lxf")}).out, "1\t2\tLee\n0\t4\tLee\n2\t3\tZed\n");
+
+  const std::string once = ReadBytes(dir.File("d.lxf"));
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), "--title"}).err, "0 doubles erased\n");
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf")), once);
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);  // nothing erased, no new backup
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf")}).err, "1 doubles erased\n");
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), dir.File("x.lxf")}).status, 2);
+}
+
+TEST_F(CliTest, ReplaceWorksOnTheNamedFieldsAfterABackup) {
+  testing::WriteDatafile(dir.File("r.lxf"),
+                         {{"Colour, A.", "1", "colour and COLOUR"}, {"B", "2", "grey"}});
+  const std::string before = ReadBytes(dir.File("r.lxf"));
+  const CliRun dry = Cli({"replace", "--dry-run", "--ignore-case", "--fields", "author,title",
+                          dir.File("r.lxf"), "colour", "color"});
+  EXPECT_EQ(dry.status, 0);
+  EXPECT_EQ(dry.err, "3 replacements would be made\n");
+  EXPECT_EQ(ReadBytes(dir.File("r.lxf")), before);
+  EXPECT_FALSE(io::Exists(dir.File("r.lxf.bak")));
+
+  const CliRun run =
+      Cli({"replace", dir.File("r.lxf"), "colour", "col\xC3\xB6r", "--fields=title"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "1 replacements made\n");
+  EXPECT_EQ(ReadBytes(dir.File("r.lxf.bak")), before);
+  EXPECT_NE(Cli({"dump", dir.File("r.lxf")}).out.find("\tcol\xC3\xB6r and COLOUR\t"),
+            std::string::npos);
+}
+
+TEST_F(CliTest, ReplaceRefusesWhatTheDialogWouldNotRun) {
+  testing::WriteDatafile(dir.File("r.lxf"), {{"A", "1", "t"}});
+  const std::string file = dir.File("r.lxf");
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"replace", file, "a", "b"},
+           {"replace", "--fields", "title,colour", file, "a", "b"},
+           {"replace", "--fields", "", file, "a", "b"},
+           {"replace", "--fields", "title", file, "", "b"},
+           {"replace", "--fields", "title", file, std::string(150, 'a'), "b"},
+           {"replace", "--fields", "title", file, "a", "\xE4\xB8\xAD"},
+           {"replace", "--fields", "title", file, "a"}}) {
+    EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
+  }
+  EXPECT_FALSE(io::Exists(dir.File("r.lxf.bak")));
+}
+
+TEST_F(CliTest, AToolThatCannotBackUpChangesNothing) {
+  testing::WriteDatafile(dir.File("t.lxf"), {{"Lee", "1", "t"}, {"Lee", "2", "t"}});
+  const std::string before = ReadBytes(dir.File("t.lxf"));
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"doubles", dir.File("t.lxf")},
+           {"replace", "--fields", "title", dir.File("t.lxf"), "t", "u"}}) {
+    io::InjectPathFault(dir.File("t.lxf.bak.tmp"), io::Op::kCreate, io::kAccessDenied);
+    const CliRun r = Cli(words);
+    EXPECT_EQ(r.status, 1) << words[0];
+    EXPECT_NE(r.err.find("Problem making the backup copy of the datafile"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
+  }
+}
+
 }  // namespace
 }  // namespace litdex::cli

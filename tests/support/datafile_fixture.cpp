@@ -10,6 +10,12 @@ LitRecord MakeRecord(const RecordSpec& fields) {
   SetField(r, Field::kAuthors, fields.authors);
   SetField(r, Field::kNumber, fields.number);
   SetField(r, Field::kTitle, fields.title);
+  SetField(r, Field::kJournal, fields.journal);
+  SetField(r, Field::kAbstract, fields.abstract);
+  SetField(r, Field::kYear, fields.year);
+  for (size_t k = 0; k < fields.keywords.size() && k < kKeywordCount; ++k) {
+    SetKeyword(r, static_cast<int>(k), fields.keywords[k]);
+  }
   return r;
 }
 

@@ -12,6 +12,10 @@ struct RecordSpec {
   std::string authors;
   std::string number;
   std::string title = "";
+  std::string journal = "";
+  std::string abstract = "";
+  std::string year = "";
+  std::vector<std::string> keywords = {};
 };
 
 LitRecord MakeRecord(const RecordSpec& fields);
