@@ -19,6 +19,7 @@
 #include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
+#include "records/record_manager_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
@@ -165,6 +166,7 @@ void MainDialog::Add() {
 void MainDialog::Manage() {
   if (!NeedsDatafile() || !NeedsRecords()) return;
   App().editMode = true;
+  RunRecordManagerDialog(this);
   UpdateMainWindow();
 }
 

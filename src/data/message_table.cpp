@@ -67,7 +67,13 @@ const std::map<int, const char*>& Table() {
       {110, "Problem reading text file\nI/O Error # "},
       {111, "Problem writing text file\nI/O Error # "},
       {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},
-      {120, "Not every record could be imported: the record list holds at most 16380 records, "
+      {120, "Problem creating conversion file\nI/O Error # "},
+      {121, "Problem writing to conversion file\nI/O Error # "},
+      {122, "Problem reading conversion file\nI/O Error # "},
+      {123, "Unable to open export datafile\nI/O Error # "},
+      {124, "The records cannot be written into the datafile they are taken from."},
+      {125, "The text cannot be written into the temporary file it is made in."},
+      {130, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {160, "Error"},
       {162, "No printer selected"},
