@@ -15,6 +15,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "editor/ascii_editor_window.h"
+#include "import/import_dialog.h"
 #include "print/printer_setup_dialog.h"
 #include "data/text_codec.h"
 #include "records/options_dialog.h"
@@ -181,7 +182,7 @@ void MainDialog::Search() {
 
 void MainDialog::Import() {
   if (!NeedsDatafile()) return;
-  UpdateMainWindow();
+  if (RunImportCommand(this)) UpdateMainWindow();
 }
 
 void MainDialog::Edit() {

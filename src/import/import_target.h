@@ -12,7 +12,7 @@
 namespace litdex {
 
 // Our own warning when the index is full; the number of records taken follows it.
-inline constexpr int kIndexFullMessage = 120;
+inline constexpr int kIndexFullMessage = 130;
 
 class ImportTarget {
  public:
