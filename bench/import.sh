@@ -21,27 +21,11 @@ if [ "$(cat "$work/said")" != "$citations records imported" ] ||
 fi
 echo "$(wc -c < "$work/download.doc") bytes, $citations citations"
 
-# Milliseconds of the fastest and the mean of RUNS runs of a command; `fresh` runs before each
-# run and is not timed.
-timed() {
-  local fresh=$1 best=0 total=0 start end us
-  shift
-  for _ in $(seq "$runs"); do
-    eval "$fresh"
-    start=$(date +%s%N)
-    "$@" > "$work/out" 2>&1
-    end=$(date +%s%N)
-    us=$(( (end - start) / 1000 ))
-    total=$((total + us))
-    if [ "$best" -eq 0 ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  echo "$best $((total / runs))"
-}
-read -r ours_best ours_mean < <(timed 'rm -f "$work/into.lxf"' \
+source "$root/bench/timing.sh"
+read -r ours_best ours_mean < <(timed "$runs" 'rm -f "$work/into.lxf"' \
   "$cli" import medline "$work/download.doc" "$work/into.lxf")
-read -r wc_best wc_mean < <(timed : wc -l "$work/download.doc")
-read -r cat_best cat_mean < <(timed : cat "$work/download.doc")
-ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
+read -r wc_best wc_mean < <(timed "$runs" : wc -l "$work/download.doc")
+read -r cat_best cat_mean < <(timed "$runs" : cat "$work/download.doc")
 echo "litdex-cli import medline: best $(ms "$ours_best"), mean $(ms "$ours_mean") (goal < 500 ms)"
 echo "wc -l:                     best $(ms "$wc_best"), mean $(ms "$wc_mean")"
 echo "cat:                       best $(ms "$cat_best"), mean $(ms "$cat_mean")"

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportTarget target(into, intoIndex);
     MergeAll(dir + "in.lxf", target, observer);
   }
-  if (intoIndex.Count() != index.Count() || io::FileSize(dir + "out.lxf") !=
-                                                static_cast<int64_t>(size / kRecordSize * kRecordSize)) {
+  if (intoIndex.Count() != index.Count() ||
+      io::FileSize(dir + "out.lxf") != static_cast<int64_t>(size / kRecordSize * kRecordSize)) {
     std::abort();
   }
   return 0;
