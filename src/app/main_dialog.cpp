@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/edit_font.h"
 #include "app/open_datafile.h"
+#include "app/open_keyword_list.h"
 #include "app/quit.h"
 #include "app/session_log.h"
 #include "app/shell_dialogs.h"
@@ -16,6 +17,10 @@
 #include "data/paths.h"
 #include "editor/ascii_editor_window.h"
 #include "import/import_dialog.h"
+#include "keywords/file_check_dialog.h"
+#include "keywords/index_list_dialog.h"
+#include "keywords/keyword_edit_dialog.h"
+#include "keywords/make_keywords_dialog.h"
 #include "print/printer_setup_dialog.h"
 #include "data/text_codec.h"
 #include "records/options_dialog.h"
@@ -199,23 +204,34 @@ void MainDialog::Doubles() {
   UpdateMainWindow();
 }
 
-void MainDialog::OpenList() {}
+void MainDialog::OpenList() { OpenKeywordListCommand(*this); }
 
 void MainDialog::MakeList() {
   if (App().datafile.openFlag && !NeedsRecords()) return;
+  if (App().datafile.openFlag && RunMakeKeywordsDialog(this) == MakeKeywordsDialog::kMade) {
+    RunSavingDialog(this, 3);
+  }
   UpdateMainWindow();
 }
 
 void MainDialog::Check() {
-  if (!App().datafile.openFlag) return;
-  NeedsRecords();
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunFileCheckDialog(this);
+  Widget()->repaint();
+  // Keywords added on the way change the count in the keyword line.
+  UpdateMainWindow();
 }
 
-void MainDialog::ManageKeywords() { UpdateMainWindow(); }
+void MainDialog::ManageKeywords() {
+  RunKeywordEditDialog(this);
+  UpdateMainWindow();
+}
 
 void MainDialog::IndexList() {
-  if (!NeedsDatafile()) return;
-  NeedsRecords();
+  if (!NeedsDatafile() || !NeedsRecords()) return;
+  RunIndexListDialog(this);
+  // A datafile that could not be opened is no longer current: the window says so.
+  UpdateMainWindow();
 }
 
 void MainDialog::Quit() { Close(); }

@@ -40,6 +40,10 @@ bool ReadRecord(io::File& file, int position, LitRecord& record) {
   return file.Seek(static_cast<int64_t>(position) * kRecordSize) && file.Read(&record, kRecordSize);
 }
 
+bool ReadRecordAt(io::File& file, int position, LitRecord& record) {
+  return file.ReadAt(static_cast<int64_t>(position) * kRecordSize, &record, kRecordSize);
+}
+
 bool WriteRecord(io::File& file, int position, const LitRecord& record) {
   return file.Seek(static_cast<int64_t>(position) * kRecordSize) &&
          file.Write(&record, kRecordSize);

@@ -73,11 +73,14 @@ const std::map<int, const char*>& Table() {
       {123, "Unable to open export datafile\nI/O Error # "},
       {124, "The records cannot be written into the datafile they are taken from."},
       {125, "The text cannot be written into the temporary file it is made in."},
-      {130, "Not every record could be imported: the record list holds at most 16380 records, "
+      {130, "Problem creating ASCII file\nI/O Error # "},
+      {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},
+      {164, "Printing could not be completed: the printer or the file did not take the whole "
+            "document"},
   };
   return table;
 }

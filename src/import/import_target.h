@@ -12,7 +12,7 @@
 namespace litdex {
 
 // Our own warning when the index is full; the number of records taken follows it.
-inline constexpr int kIndexFullMessage = 130;
+inline constexpr int kIndexFullMessage = 140;
 
 class ImportTarget {
  public:

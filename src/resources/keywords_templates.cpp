@@ -39,4 +39,50 @@ const DialogTemplate kKeywordSelectTemplate{
     "bordlg",
 };
 
+const DialogTemplate kKeywordEditTemplate{
+    "KWEDIT",
+    "Manage Keyword list",
+    {24, 24, 196, 152},
+    {
+        ListBox(kwedit::kList, {8, 8, 120, 138}),
+        PushButton(kwedit::kAdd, "&Add", {136, 8, 52, 14}),
+        PushButton(kwedit::kDelete, "&Delete", {136, 26, 52, 14}),
+        PushButton(kwedit::kChange, "C&hange", {136, 44, 52, 14}),
+        PushButton(2, "&Cancel", {136, 114, 52, 14}),
+        PushButton(kwedit::kHelp, "&Help", {136, 132, 52, 14}),
+    },
+    "bordlg",
+};
+
+const DialogTemplate kMakeKeywordsTemplate{
+    "MAKEKW",
+    "Generate keyword list",
+    {24, 24, 180, 82},
+    {
+        StaticText(-1, "Total keywords:", {8, 8, 78, 10}),
+        StaticText(makekw::kTotal, "0", {8, 20, 78, 10}),
+        StaticText(-1, "New keywords:", {94, 8, 78, 10}),
+        StaticText(makekw::kNew, "--", {94, 20, 78, 10}),
+        Gauge(201, {8, 38, 164, 6}),
+        DefaultButton(makekw::kStart, "&Start", {8, 58, 50, 14}),
+        PushButton(2, "&Cancel", {65, 58, 50, 14}),
+        PushButton(makekw::kHelp, "&Help", {122, 58, 50, 14}),
+    },
+    "bordlg",
+};
+
+const DialogTemplate kFileCheckTemplate{
+    "FILECHECK",
+    "Check keywords in file",
+    {24, 24, 180, 66},
+    {
+        BitmapButton(66, {8, 8, 24, 24}),
+        Gauge(201, {40, 17, 132, 6}),
+        DefaultButton(filecheck::kStart, "&Start", {8, 42, 50, 14}),
+        PushButton(2, "&Cancel", {65, 42, 50, 14}),
+        PushButton(filecheck::kHelp, "&Help", {122, 42, 50, 14}),
+    },
+    "bordlg",
+};
+
 }  // namespace litdex
