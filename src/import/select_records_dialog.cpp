@@ -43,6 +43,8 @@ class SelectRecordsDialog : public RecordManagerDialog {
  protected:
   bool Open() override {
     SetCaption("Select records in file to merge");
+    // Over the merge's small counter it would open far to the right: in the middle instead.
+    CentreOnScreen();
     const BusyCursor busy;
     source_.Open(sourcePath_, io::File::Mode::kReadOnly);
     const int count = source_.IsOpen() ? RecordCount(source_) : -1;
