@@ -117,6 +117,14 @@ TEST_F(SelectRecordsTest, FailureRows) {
     EXPECT_EQ(RunSelectRecordsDialog(nullptr, source, numbers), row.result) << row.site;
     io::ClearFaults();
   }
+  // Cancel reports a source that cannot be closed, and still ends.
+  messages.ExpectPart(IoErrorText(66, 6, 23), kIdOk);
+  messages.ExpectPart("", kIdOk);
+  EXPECT_EQ(Run([&](ui::Dialog& d) {
+              io::InjectPathFault(source, io::Op::kClose, 6);
+              d.ClickItem(2);
+            }),
+            2);
   // A record that cannot be read for the details keeps what was shown.
   messages.ExpectPart(IoErrorText(71, 100, 37), kIdOk);
   messages.ExpectPart("", kIdOk);
