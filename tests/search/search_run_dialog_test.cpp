@@ -310,17 +310,27 @@ TEST_F(SearchRunDialogTest, TheDatafileOutputAppendsToTheChosenDatafileOrIsSkipp
 TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
   // Every record's time slice lets the events through.
   int64_t now = 0;
-  ui::SetTickCountRoutine([&now] { return now += 10; });
+  // Set: the walk's start, which reads the clock, posts the click that Cancel is.
+  std::function<void()> atWalkStart;
+  ui::SetTickCountRoutine([&] {
+    if (atWalkStart) std::exchange(atWalkStart, nullptr)();
+    return now += 10;
+  });
   const struct {
     bool active;
-    bool resultLeft;  // a result datafile begun stays on disk
-  } cases[] = {{true, false}, {false, true}};
+    bool resultLeft;   // a result datafile begun stays on disk
+    bool timeSlicing;  // off: only the gauge lets the events through
+  } cases[] = {{true, false, true}, {false, true, true}, {true, false, false}};
   for (const auto& c : cases) {
     testing::MessageRecorder messages;
     App().settings.searchActiveFile = c.active;
+    App().settings.timeSlicing = c.timeSlicing;
     App().settings.loadSearchResult = 0;
     if (!c.active) driver.On("LOADING", [](ui::Dialog&) {});  // the second run's end
-    SearchDialog dialog(nullptr, RunSearch);
+    std::filesystem::remove(work.File("search1.lxf"));
+    // The gauge lets the events through only in a dialog with an owner, as the main window is.
+    SearchDialog owner(nullptr, {});
+    SearchDialog dialog(&owner, RunSearch);
     // Cancel is clicked as soon as the run lets the events through.
     const auto cancelSoon = [&dialog] {
       QTimer::singleShot(0, [&dialog] { dialog.ClickItem(2); });
@@ -334,7 +344,10 @@ TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
     }
     testing::RunModalOn(dialog, [&](ui::Dialog&) {
       dialog.TypeItem(211, "cancer");
-      if (c.active) cancelSoon();
+      // Without time slices the first events let through are the gauge's, before a record is
+      // read.
+      if (c.active && c.timeSlicing) cancelSoon();
+      if (!c.timeSlicing) atWalkStart = cancelSoon;
       dialog.ClickItem(217);
       EXPECT_FALSE(dialog.IsEnded());
       EXPECT_FALSE(dialog.IsRunning());
@@ -351,7 +364,7 @@ TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
     });
     EXPECT_EQ(clipboard,
               Lines{c.active ? "Brown, C.\r\nSmith, J.\r\n" : "Smith, J.\r\nBrown, C.\r\n"});
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.at(0).text;
     clipboard.clear();
   }
 }
