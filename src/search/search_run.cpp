@@ -85,7 +85,8 @@ WalkEnd SearchWalk::Walk(io::File& file, int count, const std::function<int(int)
     if (timeSlicing_) view_.TimeSlice();
     if (matched && view_.Running() && !Keep(r)) return WalkEnd::kAbandoned;
   }
-  return WalkEnd::kDone;
+  // A Cancel taken in the last record's time slice stops the run as well: no outputs.
+  return view_.Running() ? WalkEnd::kDone : WalkEnd::kStopped;
 }
 
 bool SearchWalk::Keep(int r) {

@@ -308,19 +308,26 @@ TEST_F(SearchRunDialogTest, TheDatafileOutputAppendsToTheChosenDatafileOrIsSkipp
 }
 
 TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
-  // Every record's time slice lets the events through.
+  // The clock is read when the walk starts and at each record's time slice (three records
+  // here): on the read numbered `cancelAt` the click that Cancel is gets posted, and the next
+  // events let through take it.
   int64_t now = 0;
-  // Set: the walk's start, which reads the clock, posts the click that Cancel is.
-  std::function<void()> atWalkStart;
+  int reads = 0;
+  int cancelAt = 0;
+  std::function<void()> cancel;
   ui::SetTickCountRoutine([&] {
-    if (atWalkStart) std::exchange(atWalkStart, nullptr)();
+    if (++reads == cancelAt && cancel) cancel();
     return now += 10;
   });
   const struct {
     bool active;
-    bool resultLeft;   // a result datafile begun stays on disk
     bool timeSlicing;  // off: only the gauge lets the events through
-  } cases[] = {{true, false, true}, {false, true, true}, {true, false, false}};
+    int cancelAt;      // 0: clicked before the walk starts
+  } cases[] = {
+      {true, true, 0},  {false, true, 0},
+      {true, false, 1},                    // taken by the gauge before the first record is read
+      {true, true, 4},  {false, true, 4},  // taken in the last record's time slice
+  };
   for (const auto& c : cases) {
     testing::MessageRecorder messages;
     App().settings.searchActiveFile = c.active;
@@ -331,33 +338,32 @@ TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
     // The gauge lets the events through only in a dialog with an owner, as the main window is.
     SearchDialog owner(nullptr, {});
     SearchDialog dialog(&owner, RunSearch);
-    // Cancel is clicked as soon as the run lets the events through.
-    const auto cancelSoon = [&dialog] {
-      QTimer::singleShot(0, [&dialog] { dialog.ClickItem(2); });
-    };
+    cancel = [&dialog] { QTimer::singleShot(0, [&dialog] { dialog.ClickItem(2); }); };
+    reads = 0;
+    cancelAt = c.cancelAt;
     if (!c.active) {
       driver.On("MULTFILES", [&](ui::Dialog& d) {
         d.ToggleItem(102, 0);
         d.ClickItem(1);
-        cancelSoon();
+        if (c.cancelAt == 0) cancel();
       });
     }
     testing::RunModalOn(dialog, [&](ui::Dialog&) {
       dialog.TypeItem(211, "cancer");
-      // Without time slices the first events let through are the gauge's, before a record is
-      // read.
-      if (c.active && c.timeSlicing) cancelSoon();
-      if (!c.timeSlicing) atWalkStart = cancelSoon;
+      if (c.active && c.cancelAt == 0) cancel();
       dialog.ClickItem(217);
-      EXPECT_FALSE(dialog.IsEnded());
-      EXPECT_FALSE(dialog.IsRunning());
-      EXPECT_EQ(dialog.ItemText(211), "cancer");
-      EXPECT_EQ(dialog.ItemText(234), "0");
-      EXPECT_TRUE(dialog.IsItemEnabled(217));
-      EXPECT_TRUE(clipboard.empty());
-      EXPECT_FALSE(App().datafile.file.IsOpen());
-      EXPECT_EQ(std::filesystem::exists(work.File("search1.lxf")), c.resultLeft);
+      EXPECT_FALSE(dialog.IsEnded()) << c.cancelAt;
+      EXPECT_FALSE(dialog.IsRunning()) << c.cancelAt;
+      EXPECT_EQ(dialog.ItemText(211), "cancer") << c.cancelAt;
+      EXPECT_EQ(dialog.ItemText(234), "0") << c.cancelAt;
+      EXPECT_TRUE(dialog.IsItemEnabled(217)) << c.cancelAt;
+      EXPECT_TRUE(clipboard.empty()) << c.cancelAt;
+      EXPECT_FALSE(App().datafile.file.IsOpen()) << c.cancelAt;
+      // A result datafile begun stays on disk.
+      EXPECT_EQ(std::filesystem::exists(work.File("search1.lxf")), !c.active) << c.cancelAt;
+      EXPECT_TRUE(messages.messages.empty()) << messages.messages.at(0).text;
       // The next Search is a run of its own, over all the records.
+      cancel = nullptr;
       if (!c.active) Choose({"lit.lxf"});
       dialog.ClickItem(217);
       dialog.EndDialog(99);
