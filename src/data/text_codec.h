@@ -7,7 +7,8 @@
 namespace litdex {
 
 // Every byte maps to one character; bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D, which Windows-1252
-// leaves undefined, map to the C1 controls of the same value so that any byte survives a round trip.
+// leaves undefined, map to the C1 controls of the same value so that any byte survives a round
+// trip.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 // Converts UTF-8 to Windows-1252. Returns false when a character has no Windows-1252 byte or the
@@ -16,5 +17,17 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string& out);
 
 // The lossy form for texts typed into widgets: unrepresentable characters become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
+
+// The nearest Windows-1252 text for any UTF-8 text, for texts that come from other programs:
+// a character Windows-1252 has stays (é stays é, also when written as e and a combining accent);
+// a Latin letter it lacks loses its mark (ł becomes l, ő becomes o), a few signs get a plain
+// spelling (ﬁ becomes fi, ≤ becomes <=), and anything else, a Greek or CJK letter or a byte that
+// is not UTF-8, becomes '?'.
+std::string TransliterateToWindows1252(std::string_view utf8);
+
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+// True when the text is well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view text);
 
 }  // namespace litdex
