@@ -67,11 +67,12 @@ const std::vector<Command>& Commands() {
        "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
        "datafile that cannot be read.",
        {}, {}, 0, nullptr, RunSearch},
-      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|kwl N OUT | keys",
+      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|ris|kwl N OUT | keys",
        "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
        "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"
-       "download (medline) or as a DSI download (dsi), or N keywords as a keyword list\n"
-       "(kwl); keys prints five search keys that each find a few records in a hundred.",
+       "download (medline), as a DSI download (dsi) or as a reference manager's RIS\n"
+       "export (ris), or N keywords as a keyword list (kwl); keys prints five search keys\n"
+       "that each find a few records in a hundred.",
        {}, {}, 0, nullptr, RunMakeCorpus, true},
       {"doubles", "doubles [--title] [--abstract] [--number] FILE.lxf",
        "Erases double records without asking, as the program's Doubles does with\n"

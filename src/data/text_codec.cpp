@@ -173,6 +173,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 bool IsUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t cp;
     if (!NextCodePoint(text, i, cp)) return false;
   }
@@ -183,9 +187,12 @@ std::string TransliterateToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    // Plain ASCII runs are by far the most of any text.
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      out += utf8[i++];
+    // Runs of plain ASCII are by far the most of any text: copied whole.
+    size_t end = i;
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+    if (end > i) {
+      out.append(utf8.data() + i, end - i);
+      i = end;
       continue;
     }
     char32_t cp = 0;

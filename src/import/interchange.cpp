@@ -36,6 +36,8 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 // hold them (else a blank), every other control character a blank.
 std::string StoredText(std::string_view utf8, bool multiLine) {
   std::string text = TransliterateToWindows1252(utf8);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  if (std::none_of(text.begin(), text.end(), control)) return text;
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -43,7 +45,7 @@ std::string StoredText(std::string_view utf8, bool multiLine) {
     if (c == '\r' || c == '\n') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       out += multiLine ? "\r\n" : " ";
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+    } else if (control(c)) {
       out += ' ';
     } else {
       out += c;

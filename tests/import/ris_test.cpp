@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cli/corpus.h"
+#include "import/citation.h"
 #include "import/interchange_fixture.h"
 
 namespace litdex {
@@ -132,6 +134,37 @@ TEST(RisReader, TheSinkCanStopTheReading) {
   EXPECT_EQ(r.records.size(), 1u);
   EXPECT_TRUE(r.report.stopped);
   EXPECT_TRUE(r.report.notes.empty());
+}
+
+}  // namespace
+}  // namespace litdex
+
+namespace litdex {
+namespace {
+
+TEST(RisReader, ReadsAReferenceManagersExportWhole) {
+  cli::Corpus corpus(3);
+  std::string ris;
+  std::vector<LitRecord> expected;
+  for (int i = 0; i < 500; ++i) {
+    const cli::Citation c = corpus.Next(i);
+    ris += cli::RisCitation(c);
+    expected.push_back(cli::CitationRecord(c));
+  }
+  const testing::Read r = Ris(ris);
+  ASSERT_EQ(r.records.size(), expected.size());
+  EXPECT_TRUE(r.report.notes.empty());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    for (Field f : {Field::kAuthors, Field::kYear, Field::kTitle}) {
+      EXPECT_EQ(r.Field(i, f), GetField(expected[i], f));
+    }
+    for (int k = 0; k < kKeywordCount; ++k)
+      EXPECT_EQ(GetKeyword(r[i], k), GetKeyword(expected[i], k));
+    EXPECT_EQ(r[i].publicationType, expected[i].publicationType);
+    // The datafile's journal has the year in it; the RIS export has it in PY alone.
+    EXPECT_EQ(SplitJournal(r.Field(i, Field::kJournal)).pages,
+              SplitJournal(GetField(expected[i], Field::kJournal)).pages);
+  }
 }
 
 }  // namespace
