@@ -91,6 +91,21 @@ const std::vector<Command>& Commands() {
        "\"N replacements made\" to standard error; --dry-run counts them, prints\n"
        "\"N replacements would be made\" and writes nothing.",
        {"fields"}, {"ignore-case", "dry-run"}, 3, RunReplace},
+      {"export", "export ris|bibtex|csl-json [search options] FILE.lxf [-o OUT]",
+       "Writes the records of a datafile, in the order of the record list, for other\n"
+       "programs: RIS (reference managers), BibTeX (LaTeX; a citation key from the first\n"
+       "author's surname and the year, made unique) or CSL JSON (citation processors,\n"
+       "Zotero), as UTF-8. The journal text is split into journal, volume, issue and\n"
+       "pages where it reads \"Journal, 12(3): 100-110\"; a last abstract line \"PMID: N\"\n"
+       "becomes the PMID of CSL JSON; the record number is the RIS call number (CN) and\n"
+       "CSL's call-number. The search options of search (-k, -f, --and, --or, --not,\n"
+       "--case-sensitive, --whole-word, --ignore-accents, --type, --status) choose which\n"
+       "records; without a key every record that passes the filters is written.\n"
+       "  -o, --output OUT    write to OUT (replaced only once complete) instead of\n"
+       "                      standard output\n"
+       "Prints \"N records exported\" to standard error. The datafile is opened for\n"
+       "reading only.",
+       {}, {}, 0, nullptr, RunExport},
   };
   // clang-format on
   return commands;

@@ -94,6 +94,8 @@ class RecordMatcher {
   RecordMatcher(const SearchQuery& query, const MatchOptions& options);
 
   bool Matches(const LitRecord& record);
+  // The type and status filters alone: what Matches asks before any key.
+  bool PassesFilters(const LitRecord& record) const;
 
  private:
   bool KeyResult(int i);

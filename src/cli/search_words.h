@@ -1,0 +1,82 @@
+#pragma once
+// The search options of litdex-cli (keys, fields, operators, filters and the matching options),
+// shared by the subcommands that work on the records a search finds.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/io.h"
+#include "data/record_index.h"
+#include "search/matching.h"
+
+namespace litdex::cli {
+
+struct SearchWords {
+  SearchQuery query;
+  MatchOptions options{.ignoreCase = true};
+  std::vector<std::string> arguments;         // the words that are no options
+  std::map<std::string, std::string> values;  // the subcommand's own valued options given
+  std::set<std::string> flags;                // and its own flags
+  bool help = false;
+};
+
+// A subcommand's own options besides the search words ("--template", "-o").
+struct OwnOptions {
+  std::vector<std::string> valued;
+  std::vector<std::string> flags;
+};
+
+// Reads the words in order: a field belongs to the key before it, an operator joins the keys on
+// either side of it. False after a message "litdex-cli: SUBCOMMAND: ..." for a usage error.
+// Without `keysRequired` no key means every record (the filters still hold).
+bool ParseSearchWords(const std::vector<std::string>& words, const std::string& subcommand,
+                      const OwnOptions& own, bool keysRequired, SearchWords& out);
+
+// Whether a record is one the search words ask for.
+class Selection {
+ public:
+  explicit Selection(const SearchWords& words)
+      : matcher_(words.query, words.options), everyRecord_(words.query.keyCount == 0) {}
+  bool Selects(const LitRecord& record) {
+    return everyRecord_ ? matcher_.PassesFilters(record) : matcher_.Matches(record);
+  }
+
+ private:
+  RecordMatcher matcher_;
+  bool everyRecord_;
+};
+
+// A datafile opened for reading only and read front to back in blocks of records.
+class RecordReader {
+ public:
+  static constexpr int kBlock = 128;
+
+  // False (after the message) when the file cannot be opened or measured.
+  bool Open(const std::string& path);
+  int Count() const { return count_; }
+  // Calls each(record, position) for records 0 to limit − 1; false after the message on a
+  // read error.
+  bool ForEach(int limit, const std::function<void(const LitRecord&, int)>& each);
+  bool ReadAt(int position, LitRecord& record);
+  // Closes the file; `good` and the close must both have gone well.
+  bool Close(bool good);
+
+ private:
+  io::File file_;
+  int count_ = 0;
+  std::unique_ptr<LitRecord[]> block_ = std::make_unique<LitRecord[]>(kBlock);
+};
+
+// The records of one datafile that the selection takes, in the order of its record list (as
+// far as the list reaches, with the load's warning beyond it): each(entry, record), the record
+// read only when `wantRecords` (else null). False after the message when the file could not be
+// read.
+bool ForEachListed(const std::string& path, Selection& selection, bool wantRecords,
+                   const std::function<void(const IndexEntry&, const LitRecord*)>& each);
+
+}  // namespace litdex::cli
