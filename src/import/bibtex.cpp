@@ -67,7 +67,7 @@ const char* CommandText(std::string_view command) {
                                                                  {"textemdash", "\u2014"},
                                                                  {"ldots", "\u2026"},
                                                                  {"dots", "\u2026"},
-                                                                 {"textdegree", "\u00B0"},
+                                                                 {"textdegree", "\u00B0"}, {"circ", "\u00B0"},
                                                                  {"textasciitilde", "~"},
                                                                  {"textasciicircum", "^"},
                                                                  {"textbackslash", "\\"},

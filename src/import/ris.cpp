@@ -65,7 +65,9 @@ class RisEntry {
     t.year = FirstOf({"PY", "Y1", "DA"});
     if (const std::string year = FirstYear(t.year); !year.empty()) t.year = year;
     t.title = Joined({"TI", "T1"});
-    JournalParts journal{Joined({"JO", "JF", "T2", "JA"}), FirstOf({"VL"}), FirstOf({"IS"}), ""};
+    // A book has no journal: its publisher stands where an article's journal does.
+    JournalParts journal{Joined({"JO", "JF", "T2", "JA", "PB"}), FirstOf({"VL"}), FirstOf({"IS"}),
+                         ""};
     const std::string start = FirstOf({"SP"}), end = FirstOf({"EP"});
     journal.pages = start.empty() || end.empty() ? start + end : start + "-" + end;
     t.journal = ComposeJournal(journal);
