@@ -104,7 +104,12 @@ void BM_Write(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_Write)->Arg(0)->Arg(1)->Arg(2)->ArgName("ris|bibtex|csl")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("ris|bibtex|csl")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace litdex

@@ -67,7 +67,8 @@ const char* CommandText(std::string_view command) {
                                                                  {"textemdash", "\u2014"},
                                                                  {"ldots", "\u2026"},
                                                                  {"dots", "\u2026"},
-                                                                 {"textdegree", "\u00B0"}, {"circ", "\u00B0"},
+                                                                 {"textdegree", "\u00B0"},
+                                                                 {"circ", "\u00B0"},
                                                                  {"textasciitilde", "~"},
                                                                  {"textasciicircum", "^"},
                                                                  {"textbackslash", "\\"},
@@ -620,7 +621,7 @@ class BibtexReader {
 
 }  // namespace
 
-ImportReport ReadBibtex(std::string_view bytes, const RecordSink& sink) {
+ImportReport ReadBibtex(std::string_view bytes, const CitationSink& sink) {
   const std::string text = SourceText(bytes);
   EntryReporter reporter(sink);
   BibtexReader(text, reporter).Run();

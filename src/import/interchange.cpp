@@ -193,7 +193,7 @@ void EntryReporter::Warn(int line, const std::string& what) {
 }
 
 ImportReport ReadInterchange(InterchangeFormat format, std::string_view bytes,
-                             const RecordSink& sink) {
+                             const CitationSink& sink) {
   switch (format) {
     case InterchangeFormat::kPubmed:
       return ReadPubmed(bytes, sink);

@@ -38,14 +38,14 @@ struct ImportReport {
 
 // Gets each record read, with the line its entry begins on; returns false to stop the reading
 // (the record is then not counted as taken).
-using RecordSink = std::function<bool(const LitRecord& record, int line)>;
+using CitationSink = std::function<bool(const LitRecord& record, int line)>;
 
 // Each reads the whole source (bytes of a file) and hands its records to the sink in order.
-ImportReport ReadPubmed(std::string_view bytes, const RecordSink& sink);
-ImportReport ReadRis(std::string_view bytes, const RecordSink& sink);
-ImportReport ReadBibtex(std::string_view bytes, const RecordSink& sink);
+ImportReport ReadPubmed(std::string_view bytes, const CitationSink& sink);
+ImportReport ReadRis(std::string_view bytes, const CitationSink& sink);
+ImportReport ReadBibtex(std::string_view bytes, const CitationSink& sink);
 ImportReport ReadInterchange(InterchangeFormat format, std::string_view bytes,
-                             const RecordSink& sink);
+                             const CitationSink& sink);
 
 // The source as UTF-8: a byte-order mark says what it is (UTF-8, UTF-16 of either order);
 // without one, text that is well-formed UTF-8 is taken as UTF-8 and anything else as
@@ -75,7 +75,7 @@ LitRecord StoreCitation(const CitationTexts& texts, std::string& cut);
 // Where a reader stands: counts the lines of its source and keeps the report.
 class EntryReporter {
  public:
-  EntryReporter(const RecordSink& sink) : sink_(sink) {}
+  EntryReporter(const CitationSink& sink) : sink_(sink) {}
   // Stores and hands over one citation that began on `line`; skips (and reports) one without
   // content. False when the sink asked to stop.
   bool Deliver(const CitationTexts& texts, int line);
@@ -85,7 +85,7 @@ class EntryReporter {
   bool Stopped() const { return report_.stopped; }
 
  private:
-  const RecordSink& sink_;
+  const CitationSink& sink_;
   ImportReport report_;
 };
 

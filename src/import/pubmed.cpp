@@ -123,7 +123,7 @@ CitationTexts PubmedEntry::Texts() const {
 
 }  // namespace
 
-ImportReport ReadPubmed(std::string_view bytes, const RecordSink& sink) {
+ImportReport ReadPubmed(std::string_view bytes, const CitationSink& sink) {
   const std::string text = SourceText(bytes);
   EntryReporter reporter(sink);
   SourceLines lines(text);

@@ -113,7 +113,7 @@ class RisEntry {
 
 }  // namespace
 
-ImportReport ReadRis(std::string_view bytes, const RecordSink& sink) {
+ImportReport ReadRis(std::string_view bytes, const CitationSink& sink) {
   const std::string text = SourceText(bytes);
   EntryReporter reporter(sink);
   SourceLines lines(text);
