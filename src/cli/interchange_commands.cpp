@@ -105,12 +105,14 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   bool written = output.Add(writer->Begin());
   long exported = 0;
   Selection selection(request);
-  const bool read =
-      ForEachListed(path, selection, true, [&](const IndexEntry&, const LitRecord* record) {
+  const bool read = ForEachListed(
+      path, selection, true,
+      [&](const IndexEntry&, const LitRecord* record) {
         if (!written) return;
         written = output.Add(writer->Write(*record));
         ++exported;
-      });
+      },
+      true);
   if (!read) return kExitFailed;  // an unfinished file is never put in place of the old one
   if (!written || !output.Add(writer->End()) || !output.Finish()) return kExitFailed;
   std::cerr << exported << (exported == 1 ? " record" : " records") << " exported\n";

@@ -155,7 +155,8 @@ bool RecordReader::Close(bool good) {
 }
 
 bool ForEachListed(const std::string& path, Selection& selection, bool wantRecords,
-                   const std::function<void(const IndexEntry&, const LitRecord*)>& each) {
+                   const std::function<void(const IndexEntry&, const LitRecord*)>& each,
+                   bool withTail) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
@@ -167,7 +168,7 @@ bool ForEachListed(const std::string& path, Selection& selection, bool wantRecor
     taken[position] = selection.Selects(record);
   });
   if (!read) return reader.Close(false);
-  if (listed < reader.Count()) {
+  if (listed < reader.Count() && !withTail) {
     MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
   }
   RecordIndex index;
@@ -178,6 +179,11 @@ bool ForEachListed(const std::string& path, Selection& selection, bool wantRecor
     if (!taken[entry.position]) continue;
     if (wantRecords && !reader.ReadAt(entry.position, *record)) return reader.Close(false);
     each(entry, wantRecords ? record.get() : nullptr);
+  }
+  for (int position = listed; withTail && position < reader.Count(); ++position) {
+    if (!reader.ReadAt(position, *record)) return reader.Close(false);
+    if (selection.Selects(*record))
+      each(IndexEntry(*record, position, RecordNumber(*record)), record.get());
   }
   return reader.Close(true);
 }

@@ -72,11 +72,13 @@ class RecordReader {
   std::unique_ptr<LitRecord[]> block_ = std::make_unique<LitRecord[]>(kBlock);
 };
 
-// The records of one datafile that the selection takes, in the order of its record list (as
-// far as the list reaches, with the load's warning beyond it): each(entry, record), the record
-// read only when `wantRecords` (else null). False after the message when the file could not be
-// read.
+// The records of one datafile that the selection takes, in the order of its record list:
+// each(entry, record), the record read only when `wantRecords` (else null). A file of more
+// records than the list holds gives the load's warning and ends with the list, or, `withTail`,
+// goes on with the records beyond it in file order, as a save writes them. False after the
+// message when the file could not be read.
 bool ForEachListed(const std::string& path, Selection& selection, bool wantRecords,
-                   const std::function<void(const IndexEntry&, const LitRecord*)>& each);
+                   const std::function<void(const IndexEntry&, const LitRecord*)>& each,
+                   bool withTail = false);
 
 }  // namespace litdex::cli

@@ -34,6 +34,12 @@ ExportTexts TextsOf(const LitRecord& record, bool withPmid) {
   t.year = std::string(Trimmed(utf8(Field::kYear)));
   t.title = utf8(Field::kTitle);
   t.journal = SplitJournal(utf8(Field::kJournal));
+  // "Lancet, 1993, 341: 12" names the year twice; other programs keep it apart from the journal.
+  const std::string yearPart = ", " + t.year;
+  if (t.year.size() == 4 && t.journal.name.size() > yearPart.size() &&
+      t.journal.name.compare(t.journal.name.size() - yearPart.size(), yearPart.size(), yearPart) ==
+          0)
+    t.journal.name.resize(t.journal.name.size() - yearPart.size());
   t.number = std::string(Trimmed(utf8(Field::kNumber)));
   t.abstract = utf8(Field::kAbstract);
   for (int k = 0; k < kKeywordCount; ++k) {

@@ -30,7 +30,8 @@ std::unique_ptr<RecordWriter> MakeRecordWriter(ExportFormat format);
 // The whole file for a list of records.
 std::string ExportRecords(ExportFormat format, const std::vector<LitRecord>& records);
 
-// A record's texts in UTF-8, taken apart the way the formats keep them.
+// A record's texts in UTF-8, taken apart the way the formats keep them. A journal text that
+// repeats the year after the journal's name ("Lancet, 1993, 341: 12") gives the name without it.
 struct ExportTexts {
   std::vector<std::string> authors;  // each name as stored ("Smith, J.")
   std::string year, title, number, abstract;

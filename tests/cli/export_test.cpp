@@ -102,5 +102,15 @@ TEST_F(ExportTest, UsageErrorsAndAMissingDatafile) {
   EXPECT_NE(Cli({"--help"}).out.find("export ris|bibtex|csl-json"), std::string::npos);
 }
 
+TEST_F(ExportTest, RecordsBeyondTheRecordListAreExportedToo) {
+  std::vector<testing::RecordSpec> many(16381, testing::RecordSpec{"Same, S.", ""});
+  many.back().title = "beyond the list";
+  testing::WriteDatafile(path, many);
+  const CliRun r = Export({"ris", "-k", "beyond", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "TY  - JOUR\r\nAU  - Same, S.\r\nTI  - beyond the list\r\nER  - \r\n\r\n");
+  EXPECT_EQ(r.err, "1 record exported\n");  // and no warning about the list
+}
+
 }  // namespace
 }  // namespace litdex::cli

@@ -30,6 +30,10 @@ const LitRecord kArticle =
            "First line.\r\nSecond_line ~ $5 #1 \\ ^", 1, "17");
 
 TEST(RisWriter, WritesTheTagsOfARecord) {
+  const LitRecord repeated = Record("A", "1993", "", "Lancet, 1993, 341: 12", {}, "");
+  EXPECT_EQ(ExportRecords(ExportFormat::kRis, {repeated}),
+            "TY  - JOUR\r\nAU  - A\r\nPY  - 1993\r\nJO  - Lancet\r\nVL  - 341\r\nSP  - 12\r\n"
+            "ER  - \r\n\r\n");
   EXPECT_EQ(ExportRecords(ExportFormat::kRis, {kArticle}),
             "TY  - JOUR\r\n"
             "AU  - M\xC3\xBCller, K.\r\n"
@@ -154,10 +158,15 @@ void ExpectSameRecords(const std::vector<LitRecord>& a, const std::vector<LitRec
                        bool withNumber) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
-    for (Field f :
-         {Field::kAuthors, Field::kYear, Field::kTitle, Field::kJournal, Field::kAbstract}) {
+    for (Field f : {Field::kAuthors, Field::kYear, Field::kTitle, Field::kAbstract}) {
       EXPECT_EQ(GetField(a[i], f), GetField(b[i], f)) << "record " << i;
     }
+    // The year that the journal text repeats is written once, as the year.
+    std::string journal = GetField(a[i], Field::kJournal);
+    const std::string year = ", " + GetField(a[i], Field::kYear) + ",";
+    if (const size_t at = journal.find(year); at != std::string::npos)
+      journal.erase(at, year.size() - 1);
+    EXPECT_EQ(GetField(b[i], Field::kJournal), journal);
     for (int k = 0; k < kKeywordCount; ++k) EXPECT_EQ(GetKeyword(a[i], k), GetKeyword(b[i], k));
     EXPECT_EQ(a[i].publicationType, b[i].publicationType);
     if (withNumber) {
