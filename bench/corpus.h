@@ -21,4 +21,15 @@ inline const std::string& CorpusDirectory() {
   return dir;
 }
 
+// corpus.kwl beside corpus.lxf: a keyword list of 2,000 keywords, made once per run.
+inline const std::string& CorpusKeywordList() {
+  static const std::string file = [] {
+    const std::string path = CorpusDirectory() + "corpus.kwl";
+    const std::string command = std::string(LITDEX_CLI) + " make-corpus kwl 2000 " + path;
+    if (std::system(command.c_str()) != 0) std::abort();
+    return path;
+  }();
+  return file;
+}
+
 }  // namespace litdex::bench

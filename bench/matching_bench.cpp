@@ -70,7 +70,13 @@ void BM_MatchFiveKeys(benchmark::State& state) {
   RecordMatcher matcher(query, options);
   for (auto _ : state) {
     int hits = 0;
-    for (const LitRecord& r : corpus.records) hits += matcher.Matches(r);
+    const size_t n = corpus.records.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + RecordMatcher::kPrefetchDistance < n) {
+        RecordMatcher::Prefetch(corpus.records[i + RecordMatcher::kPrefetchDistance]);
+      }
+      hits += matcher.Matches(corpus.records[i]);
+    }
     benchmark::DoNotOptimize(hits);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(corpus.records.size()));
@@ -83,6 +89,29 @@ BENCHMARK(BM_MatchFiveKeys)
     ->Args({0, 1, 1})
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The floor under the above: one key that no record holds, so that the texts are copied and
+// scanned once and nothing more; without (0) and with (1) the records asked for ahead.
+void BM_MatchAbsentKey(benchmark::State& state) {
+  const Corpus& corpus = TheCorpus();
+  SearchQuery query;
+  query.keyCount = 1;
+  query.keys[0] = {"qzqzqzq", kAllFields};
+  RecordMatcher matcher(query, {.ignoreCase = true});
+  for (auto _ : state) {
+    int hits = 0;
+    const size_t n = corpus.records.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (state.range(0) && i + RecordMatcher::kPrefetchDistance < n) {
+        RecordMatcher::Prefetch(corpus.records[i + RecordMatcher::kPrefetchDistance]);
+      }
+      hits += matcher.Matches(corpus.records[i]);
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(corpus.records.size()));
+}
+BENCHMARK(BM_MatchAbsentKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace litdex

@@ -34,7 +34,8 @@ timed() {
   local best=0 total=0 start end us
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    "$@" > /dev/null
+    # Not /dev/null: grep notices it and stops at the first match.
+    "$@" > "$work/out"
     end=$(date +%s%N)
     us=$(( (end - start) / 1000 ))
     total=$((total + us))
@@ -44,8 +45,11 @@ timed() {
 }
 read -r ours_best ours_mean < <(timed "$cli" search --count "${keys[@]}" "$work/corpus.lxf")
 read -r grep_best grep_mean < <(timed env LC_ALL=C grep -c -i -F -f "$work/keys" "$work/corpus.tsv")
+# For scale: only reading the datafile, which is 2.7 times the size of its dump.
+read -r cat_best cat_mean < <(timed cat "$work/corpus.lxf")
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
 echo "litdex-cli search: best $(ms "$ours_best"), mean $(ms "$ours_mean")"
 echo "grep -c -i -F:     best $(ms "$grep_best"), mean $(ms "$grep_mean")"
+echo "cat of the datafile: best $(ms "$cat_best"), mean $(ms "$cat_mean")"
 awk -v a="$ours_best" -v b="$grep_best" -v c="$ours_mean" -v d="$grep_mean" \
   'BEGIN { printf "ratio (goal at most 2.00): best %.2f, mean %.2f\n", a / b, c / d }'

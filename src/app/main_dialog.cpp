@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/edit_font.h"
 #include "app/open_datafile.h"
+#include "app/open_keyword_list.h"
 #include "app/quit.h"
 #include "app/session_log.h"
 #include "app/shell_dialogs.h"
@@ -14,9 +15,16 @@
 #include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "editor/ascii_editor_window.h"
+#include "keywords/file_check_dialog.h"
+#include "keywords/index_list_dialog.h"
+#include "keywords/keyword_edit_dialog.h"
+#include "keywords/make_keywords_dialog.h"
 #include "print/printer_setup_dialog.h"
+#include "data/text_codec.h"
 #include "records/options_dialog.h"
 #include "records/record_input_dialog.h"
+#include "records/record_manager_dialog.h"
 #include "resources/templates.h"
 #include "search/history.h"
 #include "search/search_dialog.h"
@@ -48,6 +56,8 @@ class WindowStateWatcher : public QObject {
 
 MainDialog::MainDialog() : Dialog(nullptr, kMainTemplate) {
   App().mainSetUp = false;
+  ShowNames(kDatafileCombo);
+  ShowNames(123);  // the keyword file's name
   OnClicked(568, &MainDialog::OpenDatafile);
   OnCloseUp(kDatafileCombo, &MainDialog::SwitchDatafile);
   OnClicked(106, &MainDialog::Add);
@@ -106,8 +116,7 @@ void MainDialog::UpdateMainWindow() {
   } else {
     std::string text = "Keywords: " + app.settings.keywordFileName.Get() + ", " +
                        std::to_string(app.keywordList.Count()) + " words";
-    if (text.size() > 100) text.resize(100);
-    SetItemText(123, text);
+    SetItemText(123, CutName(text, 100));
   }
   for (int id : {106, 107, 111, 564, 907, 922}) EnableItem(id, open);
   const bool keywords = open && !app.keywordList.Empty();
@@ -119,11 +128,14 @@ void MainDialog::InsertDatafileEntry(const std::string& entry) {
   List(kDatafileCombo).Insert(0, entry);
 }
 
-bool MainDialog::CanClose() { return quitConfirmed_ || RunQuitSequence(this); }
+// A changed text in an editor window is offered for saving before the program is asked to end.
+bool MainDialog::CanClose() {
+  return quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
+}
 
 bool MainDialog::EndSession() {
   if (!App().mainSetUp) return true;
-  quitConfirmed_ = quitConfirmed_ || RunQuitSequence(this);
+  quitConfirmed_ = quitConfirmed_ || (CanCloseAsciiEditors() && RunQuitSequence(this));
   if (quitConfirmed_) Close();
   return quitConfirmed_;
 }
@@ -159,6 +171,7 @@ void MainDialog::Add() {
 void MainDialog::Manage() {
   if (!NeedsDatafile() || !NeedsRecords()) return;
   App().editMode = true;
+  RunRecordManagerDialog(this);
   UpdateMainWindow();
 }
 
@@ -190,30 +203,41 @@ void MainDialog::Doubles() {
   UpdateMainWindow();
 }
 
-void MainDialog::OpenList() {}
+void MainDialog::OpenList() { OpenKeywordListCommand(*this); }
 
 void MainDialog::MakeList() {
   if (App().datafile.openFlag && !NeedsRecords()) return;
+  if (App().datafile.openFlag && RunMakeKeywordsDialog(this) == MakeKeywordsDialog::kMade) {
+    RunSavingDialog(this, 3);
+  }
   UpdateMainWindow();
 }
 
 void MainDialog::Check() {
-  if (!App().datafile.openFlag) return;
-  NeedsRecords();
+  if (!App().datafile.openFlag || !NeedsRecords()) return;
+  RunFileCheckDialog(this);
+  Widget()->repaint();
+  // Keywords added on the way change the count in the keyword line.
+  UpdateMainWindow();
 }
 
-void MainDialog::ManageKeywords() { UpdateMainWindow(); }
+void MainDialog::ManageKeywords() {
+  RunKeywordEditDialog(this);
+  UpdateMainWindow();
+}
 
 void MainDialog::IndexList() {
-  if (!NeedsDatafile()) return;
-  NeedsRecords();
+  if (!NeedsDatafile() || !NeedsRecords()) return;
+  RunIndexListDialog(this);
+  // A datafile that could not be opened is no longer current: the window says so.
+  UpdateMainWindow();
 }
 
 void MainDialog::Quit() { Close(); }
 
 void MainDialog::Printer() { RunPrinterSetupDialog(this); }
 
-void MainDialog::Editor() {}
+void MainDialog::Editor() { OpenAsciiEditor(); }
 
 void MainDialog::About() { RunAboutDialog(this); }
 

@@ -14,8 +14,6 @@
 namespace litdex {
 namespace {
 
-constexpr size_t kEntryLimit = 100;
-
 // Loads the named datafile into the emptied index.
 void Load(MainDialog& main, const std::string& directory, const std::string& baseName) {
   AppState& app = App();
@@ -50,6 +48,7 @@ void OpenDatafileCommand(MainDialog& main) {
   const bool isDatafile = LowerAZ(file).find("lxf") != std::string::npos;
   const bool exists = DatafileExists(file);
   const SplitName split = SplitPath(file);
+  if (isDatafile && !CheckSettingsName(split.directory, split.baseName)) return;
   if (isDatafile && !exists &&
       MessageBox("File does not exist. Do you want to create a new file ?", "Warning",
                  kMbYesNo | kMbIconQuestion) == kIdYes) {
@@ -71,7 +70,8 @@ void OpenDatafileCommand(MainDialog& main) {
 void SwitchDatafileCommand(MainDialog& main) {
   const ui::ListControl combo = main.List(MainDialog::kDatafileCombo);
   if (combo.Selection() < 0) return;
-  const std::string entry = combo.Text(combo.Selection()).substr(0, kEntryLimit);
+  // Entries are whole paths, however long.
+  const std::string entry = combo.Text(combo.Selection());
   const CurrentDatafile& current = App().datafile;
   if (!DatafileExists(ResolveName(entry + kDatafileExtension)) ||
       EqualsIgnoringCase(entry, current.Directory() + current.BaseName())) {

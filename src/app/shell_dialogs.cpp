@@ -82,6 +82,11 @@ class InputDialog : public ui::Dialog {
   void SetupWindow() override {
     Dialog::SetupWindow();
     SetCaption(caption_);
+    // A question longer than the title bar is asked in the dialog as well.
+    if (!CaptionFits()) {
+      SetItemText(kInputQuestionId, caption_);
+      FitItemText(kInputQuestionId);
+    }
     SetItemText(kInputPromptId, prompt_);
     SetItemLimit(kInputEditId, limit_);
     SetItemText(kInputEditId, text_);

@@ -42,6 +42,24 @@ const std::vector<Command>& Commands() {
        "the one in LITDEX36.INI of the current directory, else \"A, Y. T J\". The\n"
        "datafile is opened for reading only.",
        {"template"}, {}, 1, RunFormat},
+      {"keywords", "keywords [--force] FILE.lxf OUT.kwl",
+       "Makes a keyword list from the keywords the records use, as \"Make list\" does:\n"
+       "every keyword once, lower-cased, in list order, one per line ended by CR LF.\n"
+       "Standard error gets the report: the keywords used, the different ones and the\n"
+       "rate. A datafile without keywords gives no file. An existing OUT.kwl is\n"
+       "replaced only with --force, through a temporary file that replaces it only\n"
+       "when complete. The datafile is opened for reading only.",
+       {}, {"force"}, 2, RunKeywords},
+      {"index", "index [--force] FILE.lxf LIST.kwl OUT.txt",
+       "Writes the keyword index, as \"Index list\" does: for every keyword of LIST.kwl\n"
+       "found in a record's title, abstract or keywords (letter case aside), one line\n"
+       "of the keyword, a TAB and the numbers of those records in the order of the\n"
+       "record list, joined by \", \", ended by CR LF. An OUT.txt of - is standard\n"
+       "output. An existing OUT.txt is replaced only with --force, and only by a\n"
+       "complete index, and never the datafile or the list themselves. A record that\n"
+       "cannot be read is reported and left out, and the exit status is then 1. The\n"
+       "datafile is opened for reading only.",
+       {}, {"force"}, 3, RunIndex},
       {"search", "search [options] FILE.lxf [FILE.lxf...]",
        "Searches datafiles as the search dialog does. Keys, in order, each at most 50\n"
        "characters:\n"

@@ -84,13 +84,22 @@ std::optional<std::string> UnescapedText(std::string_view utf8, std::string& pro
   return bytes;
 }
 
-bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
-  const SplitName name = SplitPath(argument);
-  if (!EqualsIgnoringCase(name.extension, kDatafileExtension) || name.baseName.empty()) {
-    std::cerr << "litdex-cli: " << argument << ": not a datafile name (NAME.lxf)\n";
-    return false;
+std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,
+                                           std::string_view what) {
+  SplitName name = SplitPath(argument);
+  if (!EqualsIgnoringCase(name.extension, extension) || name.baseName.empty()) {
+    std::cerr << "litdex-cli: " << argument << ": not a " << what << " name (NAME" << extension
+              << ")\n";
+    return std::nullopt;
   }
-  datafile.Name(name.directory.empty() ? "./" : name.directory, name.baseName);
+  if (name.directory.empty()) name.directory = "./";
+  return name;
+}
+
+bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
+  const auto name = SplitFileArgument(argument, kDatafileExtension, "datafile");
+  if (!name) return false;
+  datafile.Name(name->directory, name->baseName);
   datafile.openFlag = true;
   return true;
 }

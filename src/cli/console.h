@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/datafile.h"
+#include "data/paths.h"
 
 namespace litdex::cli {
 
@@ -20,6 +21,11 @@ void UseConsoleMessages();
 std::string EscapedText(std::string_view bytes);
 // The reverse; nullopt for an unknown escape, a NUL or a character Windows-1252 does not have.
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem);
+
+// The directory ("./" when none is given) and base name of a file argument that must end in
+// `extension` (any case); nullopt (after a message naming `what`) otherwise.
+std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,
+                                           std::string_view what);
 
 // Names the datafile of a "NAME.lxf" argument current in `datafile`; false (after a message)
 // when the name does not end in ".lxf".

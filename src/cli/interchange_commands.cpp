@@ -104,9 +104,8 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   const auto writer = MakeRecordWriter(format->format);
   bool written = output.Add(writer->Begin());
   long exported = 0;
-  Selection selection(request);
   const bool read = ForEachListed(
-      path, selection, true,
+      path, request, true,
       [&](const IndexEntry&, const LitRecord* record) {
         if (!written) return;
         written = output.Add(writer->Write(*record));

@@ -1,7 +1,6 @@
 // search: the search dialog's matching from a shell, with grep's exit convention.
 
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,8 +49,7 @@ class HitPrinter {
   HitPrinter(const SearchRequest& request, std::string outputTemplate)
       : request_(request), template_(std::move(outputTemplate)) {}
 
-  bool WantsRecords() const { return request_.format; }
-  // `file` is empty for a single datafile; `record` is needed only when WantsRecords().
+  // `file` is empty for a single datafile.
   void Print(const std::string& file, const IndexEntry& entry, const LitRecord* record) {
     ++hits_;
     if (request_.count) return;
@@ -71,15 +69,16 @@ class HitPrinter {
 };
 
 // Several datafiles: each in turn, every record of it, its hits in file order.
-bool SearchWhole(const std::string& path, Selection& selection, HitPrinter& printer) {
+bool SearchWhole(const std::string& path, const SearchRequest& request, HitPrinter& printer) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
-  const bool read = reader.ForEach(reader.Count(), [&](const LitRecord& record, int position) {
-    if (selection.Selects(record)) {
-      printer.Print(path, IndexEntry(record, position, RecordNumber(record)), &record);
-    }
-  });
-  return reader.Close(read);
+  Found found;
+  if (!ScanFile(reader.File(), 0, reader.Count(), request.words, request.format, found))
+    return reader.Close(false);
+  for (size_t k = 0; k < found.entries.size(); ++k) {
+    printer.Print(path, found.entries[k], request.format ? &found.records[k] : nullptr);
+  }
+  return reader.Close(true);
 }
 
 }  // namespace
@@ -102,17 +101,16 @@ int RunSearch(const Command& command, const std::vector<std::string>& words) {
     CurrentDatafile named(scratch);
     if (!NameDatafile(file, named)) return kTrouble;
   }
-  Selection selection(request.words);
   HitPrinter printer(request, outputTemplate);
   bool readAll = true;
   if (files.size() == 1) {
-    readAll = ForEachListed(files[0], selection, printer.WantsRecords(),
+    readAll = ForEachListed(files[0], request.words, request.format,
                             [&printer](const IndexEntry& entry, const LitRecord* record) {
                               printer.Print("", entry, record);
                             });
   } else {
     for (const std::string& file : files) {
-      if (!(readAll = SearchWhole(file, selection, printer))) break;
+      if (!(readAll = SearchWhole(file, request, printer))) break;
     }
   }
   if (request.count && readAll) std::cout << printer.Hits() << '\n';

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 #include "data/datafile.h"
 #include "data/messages.h"
@@ -126,27 +128,11 @@ bool RecordReader::Open(const std::string& path) {
   file_.Open(path, io::File::Mode::kReadOnly);
   if (CheckIO(42, 1)) return false;
   count_ = RecordCount(file_);
-  if (count_ < 0 || !file_.Seek(0)) {
+  if (count_ < 0) {
     CheckIO(42, 1);
-    file_.Close();
-    return false;
+    return Close(false);
   }
   return true;
-}
-
-bool RecordReader::ForEach(int limit, const std::function<void(const LitRecord&, int)>& each) {
-  for (int first = 0; first < limit; first += kBlock) {
-    const int n = std::min(kBlock, limit - first);
-    file_.Read(block_.get(), sizeof(LitRecord) * static_cast<size_t>(n));
-    if (CheckIO(72, 63)) return false;
-    for (int i = 0; i < n; ++i) each(block_[i], first + i);
-  }
-  return true;
-}
-
-bool RecordReader::ReadAt(int position, LitRecord& record) {
-  ReadRecord(file_, position, record);
-  return !CheckIO(72, 63);
 }
 
 bool RecordReader::Close(bool good) {
@@ -154,36 +140,94 @@ bool RecordReader::Close(bool good) {
   return !CheckIO(41, 2) && good;
 }
 
-bool ForEachListed(const std::string& path, Selection& selection, bool wantRecords,
+namespace {
+
+// Records are read in blocks small enough to stay in the processor's cache while matched.
+constexpr int kBlock = 64;
+
+Found ScanRange(io::File& file, int from, int to, const SearchWords& words, bool wantRecords) {
+  Found found;
+  Selection selection(words);
+  auto block = std::make_unique<LitRecord[]>(kBlock);
+  for (int first = from; first < to; first += kBlock) {
+    const int n = std::min(kBlock, to - first);
+    if (!file.ReadAt(int64_t{first} * int64_t{sizeof(LitRecord)}, block.get(),
+                     sizeof(LitRecord) * static_cast<size_t>(n))) {
+      found.error = io::TakeError();
+      return found;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!selection.Selects(block[i])) continue;
+      found.entries.emplace_back(block[i], first + i, RecordNumber(block[i]));
+      if (wantRecords) found.records.push_back(block[i]);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool ScanFile(io::File& file, int from, int to, const SearchWords& words, bool wantRecords,
+              Found& all) {
+  constexpr int kRecordsPerThread = 2048;
+  const int count = std::max(to - from, 0);
+  const int threads = std::clamp(
+      std::min(static_cast<int>(std::thread::hardware_concurrency()), count / kRecordsPerThread), 1,
+      4);
+  const auto bound = [from, count, threads](int t) {
+    return from + static_cast<int>(int64_t{count} * t / threads);
+  };
+  std::vector<Found> parts(static_cast<size_t>(threads));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    helpers.emplace_back(
+        [&, t] { parts[t] = ScanRange(file, bound(t), bound(t + 1), words, wantRecords); });
+  }
+  parts[0] = ScanRange(file, from, bound(1), words, wantRecords);
+  for (std::thread& helper : helpers) helper.join();
+  for (Found& part : parts) {
+    if (part.error != 0) {
+      io::SetError(part.error);
+      CheckIO(72, 63);
+      return false;
+    }
+    all.entries.insert(all.entries.end(), part.entries.begin(), part.entries.end());
+    all.records.insert(all.records.end(), part.records.begin(), part.records.end());
+  }
+  return true;
+}
+
+bool ForEachListed(const std::string& path, const SearchWords& words, bool wantRecords,
                    const std::function<void(const IndexEntry&, const LitRecord*)>& each,
                    bool withTail) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
-  std::vector<IndexEntry> entries;
-  entries.reserve(static_cast<size_t>(listed));
-  std::vector<bool> taken(static_cast<size_t>(listed));
-  const bool read = reader.ForEach(listed, [&](const LitRecord& record, int position) {
-    entries.emplace_back(record, position, RecordNumber(record));
-    taken[position] = selection.Selects(record);
-  });
-  if (!read) return reader.Close(false);
+  Found found;
+  if (!ScanFile(reader.File(), 0, listed, words, wantRecords, found)) return reader.Close(false);
   if (listed < reader.Count() && !withTail) {
     MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
   }
+  std::vector<int> positions;  // ascending, as the hits were found
+  for (const IndexEntry& e : found.entries) positions.push_back(e.position);
+  // The hits alone, given in file order, fall into the order they have in the whole list.
   RecordIndex index;
-  index.InsertAll(std::move(entries));
-  auto record = std::make_unique<LitRecord>();
+  index.InsertAll(std::move(found.entries));
   for (int i = 0; i < index.Count(); ++i) {
     const IndexEntry& entry = index.At(i);
-    if (!taken[entry.position]) continue;
-    if (wantRecords && !reader.ReadAt(entry.position, *record)) return reader.Close(false);
-    each(entry, wantRecords ? record.get() : nullptr);
+    const LitRecord* record = nullptr;
+    if (wantRecords) {
+      const auto at = std::lower_bound(positions.begin(), positions.end(), entry.position);
+      record = &found.records[static_cast<size_t>(at - positions.begin())];
+    }
+    each(entry, record);
   }
-  for (int position = listed; withTail && position < reader.Count(); ++position) {
-    if (!reader.ReadAt(position, *record)) return reader.Close(false);
-    if (selection.Selects(*record))
-      each(IndexEntry(*record, position, RecordNumber(*record)), record.get());
+  if (withTail && listed < reader.Count()) {
+    Found tail;
+    if (!ScanFile(reader.File(), listed, reader.Count(), words, wantRecords, tail))
+      return reader.Close(false);
+    for (size_t k = 0; k < tail.entries.size(); ++k)
+      each(tail.entries[k], wantRecords ? &tail.records[k] : nullptr);
   }
   return reader.Close(true);
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,33 +50,40 @@ class Selection {
   bool everyRecord_;
 };
 
-// A datafile opened for reading only and read front to back in blocks of records.
+// A datafile opened for reading only.
 class RecordReader {
  public:
-  static constexpr int kBlock = 128;
-
   // False (after the message) when the file cannot be opened or measured.
   bool Open(const std::string& path);
   int Count() const { return count_; }
-  // Calls each(record, position) for records 0 to limit − 1; false after the message on a
-  // read error.
-  bool ForEach(int limit, const std::function<void(const LitRecord&, int)>& each);
-  bool ReadAt(int position, LitRecord& record);
+  io::File& File() { return file_; }
   // Closes the file; `good` and the close must both have gone well.
   bool Close(bool good);
 
  private:
   io::File file_;
   int count_ = 0;
-  std::unique_ptr<LitRecord[]> block_ = std::make_unique<LitRecord[]>(kBlock);
 };
 
-// The records of one datafile that the selection takes, in the order of its record list:
-// each(entry, record), the record read only when `wantRecords` (else null). A file of more
+// The records a search found, in file order.
+struct Found {
+  std::vector<IndexEntry> entries;
+  std::vector<LitRecord> records;  // theirs, when the output needs whole records
+  int error = 0;                   // the I/O error that ended the scan early, 0 when none did
+};
+
+// The records from..to − 1 of an open datafile that the search words select, in file order. A
+// large range is shared out among a few threads, each reading its own part with its own
+// matcher; false after the message when a read fails.
+bool ScanFile(io::File& file, int from, int to, const SearchWords& words, bool wantRecords,
+              Found& all);
+
+// The records of one datafile that the search words select, in the order of its record list:
+// each(entry, record), the record given only when `wantRecords` (else null). A file of more
 // records than the list holds gives the load's warning and ends with the list, or, `withTail`,
 // goes on with the records beyond it in file order, as a save writes them. False after the
 // message when the file could not be read.
-bool ForEachListed(const std::string& path, Selection& selection, bool wantRecords,
+bool ForEachListed(const std::string& path, const SearchWords& words, bool wantRecords,
                    const std::function<void(const IndexEntry&, const LitRecord*)>& each,
                    bool withTail = false);
 

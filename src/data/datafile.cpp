@@ -37,8 +37,11 @@ bool CloseDatafile(CurrentDatafile& datafile) {
 }
 
 bool ReadRecord(io::File& file, int position, LitRecord& record) {
-  return file.Seek(static_cast<int64_t>(position) * kRecordSize) &&
-         file.Read(&record, kRecordSize);
+  return file.Seek(static_cast<int64_t>(position) * kRecordSize) && file.Read(&record, kRecordSize);
+}
+
+bool ReadRecordAt(io::File& file, int position, LitRecord& record) {
+  return file.ReadAt(static_cast<int64_t>(position) * kRecordSize, &record, kRecordSize);
 }
 
 bool WriteRecord(io::File& file, int position, const LitRecord& record) {
@@ -60,6 +63,10 @@ bool AppendRecord(io::File& file, const LitRecord& record, int& position) {
 
 bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
                     const std::string& baseName) {
+  if (!CheckSettingsName(directory, baseName)) {
+    datafile.Forget();
+    return false;
+  }
   datafile.Name(directory, baseName);
   datafile.file.Open(datafile.FullName(), io::File::Mode::kCreate);
   if (CheckIO(55, 33)) {

@@ -44,13 +44,17 @@ bool CloseDatafile(CurrentDatafile& datafile);
 // Record access on any file of records; the caller checks the result with its own message.
 bool ReadRecord(io::File& file, int position, LitRecord& record);
 bool WriteRecord(io::File& file, int position, const LitRecord& record);
+// ReadRecord in one call, without moving the file's position: for walks in index order, which
+// jump about the file.
+bool ReadRecordAt(io::File& file, int position, LitRecord& record);
 // Writes the record after the last whole record and gives its position.
 bool AppendRecord(io::File& file, const LitRecord& record, int& position);
 // The number of whole records in an open file, or -1 with the pending error set.
 int RecordCount(io::File& file);
 
 // Creates (or empties) directory + base name + ".lxf", names it current and leaves it open for
-// CloseDatafile. On failure reports message 55 (site 33) and leaves no current datafile.
+// CloseDatafile. On failure reports message 55 (site 33) and leaves no current datafile; a name
+// the settings cannot hold is refused with its own message, before anything is created.
 bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
                     const std::string& baseName);
 

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace litdex::io {
 namespace {
 
-int pendingError = 0;
+// Each thread has its own pending error: a helper thread that reads never disturbs the error
+// another thread is about to check.
+thread_local int pendingError = 0;
 
 struct Fault {
   Op op;
@@ -22,6 +25,7 @@ struct Fault {
   int error;
 };
 std::vector<Fault> faults;
+std::mutex faultsMutex;
 
 // Returns the injected error for this operation (on one path, or two for a rename), or 0.
 int InjectedError(Op op, const std::string& path, const std::string& otherPath) {
@@ -47,6 +51,7 @@ int InjectedError(Op op, const std::string& path, const std::string& otherPath) 
 
 // Sets the pending error from an injected fault; true when the operation must fail.
 bool Injected(Op op, const std::string& path, const std::string& otherPath = {}) {
+  std::lock_guard lock(faultsMutex);
   if (faults.empty()) return false;
   const int error = InjectedError(op, path, otherPath);
   if (error == 0) return false;
@@ -104,13 +109,20 @@ int TakeError() { return std::exchange(pendingError, 0); }
 
 void SetError(int error) { pendingError = error; }
 
-void InjectFault(Op op, int nth, int error) { faults.push_back({op, nth, {}, error}); }
+void InjectFault(Op op, int nth, int error) {
+  std::lock_guard lock(faultsMutex);
+  faults.push_back({op, nth, {}, error});
+}
 
 void InjectPathFault(const std::string& path, Op op, int error) {
+  std::lock_guard lock(faultsMutex);
   faults.push_back({op, 0, path, error});
 }
 
-void ClearFaults() { faults.clear(); }
+void ClearFaults() {
+  std::lock_guard lock(faultsMutex);
+  faults.clear();
+}
 
 File::File(File&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
@@ -185,6 +197,23 @@ bool File::ReadSome(void* buffer, size_t size, size_t& got) {
       return FailFromErrno();
     }
     if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return Succeed();
+}
+
+bool File::ReadAt(int64_t offset, void* buffer, size_t size) {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (Fails(Op::kRead)) return false;
+  auto* bytes = static_cast<char*>(buffer);
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd_, bytes + got, size - got, offset + static_cast<int64_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FailFromErrno();
+    }
+    if (n == 0) return FailWith(kDiskRead);
     got += static_cast<size_t>(n);
   }
   return Succeed();

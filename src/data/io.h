@@ -21,7 +21,8 @@ inline constexpr int kFileNotOpen = 103;
 // The error number for an errno value (one table for the whole program).
 int ErrorFromErrno(int errnoValue);
 
-// The pending error of the last file operation: every operation sets it (0 on success).
+// The pending error of the last file operation of this thread: every operation sets it (0 on
+// success).
 int PendingError();
 // Returns the pending error and clears it.
 int TakeError();
@@ -73,6 +74,9 @@ class File {
   bool Seek(int64_t offset);
   // Reads exactly `size` bytes; fewer (the end of the file) fails with error 100.
   bool Read(void* buffer, size_t size);
+  // Reads exactly `size` bytes at `offset`, leaving the position where it was; several threads
+  // may read one file so at once.
+  bool ReadAt(int64_t offset, void* buffer, size_t size);
   // Reads what is there, up to `size` bytes, into `got`.
   bool ReadSome(void* buffer, size_t size, size_t& got);
   bool Write(const void* buffer, size_t size);

@@ -10,6 +10,7 @@ namespace litdex {
 
 // Message box style bits and answers, with the values the program has always passed and read.
 inline constexpr unsigned kMbOk = 0x0000;
+inline constexpr unsigned kMbYesNoCancel = 0x0003;
 inline constexpr unsigned kMbYesNo = 0x0004;
 inline constexpr unsigned kMbIconStop = 0x0010;
 inline constexpr unsigned kMbIconQuestion = 0x0020;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/io.h"
+#include "data/messages.h"
+#include "data/settings.h"
 
 namespace litdex {
 
@@ -62,6 +64,22 @@ std::string ResolveName(const std::string& path) {
     if (!e.isDirectory && EqualsIgnoringCase(e.name, name)) return split.directory + e.name;
   }
   return path;
+}
+
+bool CheckSettingsName(std::string_view directory, std::string_view baseName) {
+  if (ShortString::Holds(directory) && ShortString::Holds(baseName)) return true;
+  const bool longDirectory = !ShortString::Holds(directory);
+  std::string name(longDirectory ? directory : baseName);
+  const size_t length = name.size();
+  // Its middle left out, the name fits a message box that cannot break it.
+  if (length > 80) name = name.substr(0, 36) + "..." + name.substr(length - 36);
+  Beep(0);
+  MessageBox(std::string(longDirectory ? "The directory " : "The file name ") + name + " has " +
+                 std::to_string(length) +
+                 " characters, more than the 255 that Litdex can remember.\r\nPlease choose a "
+                 "file with a shorter name.",
+             "Name too long", kMbOk | kMbIconExclamation);
+  return false;
 }
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {

@@ -27,6 +27,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // equals it ignoring case, else the name itself (so a new file is created with it).
 std::string ResolveName(const std::string& path);
 
+// Whether the settings can hold this directory and base name, each of at most 255 characters.
+// When they cannot, a message box says so and the result is false: a cut name would name
+// another file.
+bool CheckSettingsName(std::string_view directory, std::string_view baseName = {});
+
 // Whether a file name matches a pattern with '*' and '?', ignoring the case of A to Z.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 

@@ -34,6 +34,12 @@ class GaugeSteps {
       shown_ = p;
     }
   }
+  int Shown() const { return shown_; }
+  // Back by the highest percentage shown, to empty.
+  void Reset() {
+    if (shown_ > 0) progress_.StepGaugeBack(shown_, 1);
+    shown_ = 0;
+  }
 
  private:
   Progress& progress_;

@@ -12,8 +12,11 @@ void ShortString::Set(std::string_view value) {
 Settings DefaultSettings(const std::string& workingDirectory) {
   Settings s;
   std::memset(&s, 0, sizeof s);
-  s.datafileDirectory.Set(workingDirectory);
-  s.keywordFileDirectory.Set(workingDirectory);
+  // A cut directory would name another one.
+  if (ShortString::Holds(workingDirectory)) {
+    s.datafileDirectory.Set(workingDirectory);
+    s.keywordFileDirectory.Set(workingDirectory);
+  }
   s.outputDatafile = 0;
   s.keywordCheck = 1;
   s.outputScreen = 1;

@@ -14,6 +14,9 @@ static_assert(std::endian::native == std::endian::little,
 
 // A length-prefixed text of up to 255 characters.
 struct ShortString {
+  static constexpr size_t kCapacity = 255;
+  static bool Holds(std::string_view value) { return value.size() <= kCapacity; }
+
   uint8_t length;
   char text[255];
 
@@ -45,8 +48,8 @@ struct Settings {
   ShortString outputTemplate;
   int16_t fontHeight;
   int16_t fontWeight;
-  int16_t charSet;          // only the low byte is used
-  int16_t pitchAndFamily;   // only the low byte is used
+  int16_t charSet;         // only the low byte is used
+  int16_t pitchAndFamily;  // only the low byte is used
 };
 #pragma pack(pop)
 
@@ -78,7 +81,8 @@ inline constexpr size_t kSettingsSize = sizeof(Settings);
 inline constexpr const char* kSettingsFileName = "LITDEX36.INI";
 inline constexpr const char* kDefaultTemplate = "A, Y. T J";
 
-// The settings of a first start; both directories are the working directory.
+// The settings of a first start; both directories are the working directory (empty, which
+// names the current directory, when it is too long to be held).
 Settings DefaultSettings(const std::string& workingDirectory);
 
 }  // namespace litdex

@@ -42,6 +42,7 @@ void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (name.extension != ".LXF") return;
   std::string directory = name.directory;
   if (directory.empty() || directory.front() != '/') directory = input.workingDirectory + directory;
+  if (!CheckSettingsName(directory, name.baseName)) return;  // the remembered datafile stays
   settings.datafileName.Set(name.baseName);
   settings.datafileDirectory.Set(directory);
 }
@@ -52,7 +53,10 @@ void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIn
                   Progress& progress) {
   index.Clear();
   Settings& settings = datafile.settings;
-  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings)) settings = DefaultSettings(input.workingDirectory);
+  if (!ReadSettingsFile(input.workingDirectory, input.shiftDown, settings)) {
+    settings = DefaultSettings(input.workingDirectory);
+    CheckSettingsName(input.workingDirectory);  // then the directories are left empty
+  }
   ApplyCommandLine(input, settings);
   if (settings.datafileName.Empty()) {
     datafile.openFlag = false;

@@ -171,16 +171,44 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
       ++i;
       continue;
     }
-    char32_t cp;
-    if (!NextCodePoint(text, i, cp)) return false;
+    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    char32_t cp = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto cont = static_cast<unsigned char>(bytes[i + k]);
+      if ((cont & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cont & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
   }
   return true;
+}
+
+std::string NameToUtf8(std::string_view bytes) {
+  return IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
+std::string CutName(std::string_view bytes, size_t size) {
+  if (bytes.size() <= size) return std::string(bytes);
+  size_t end = size;
+  if (IsUtf8(bytes)) {
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  }
+  return std::string(bytes.substr(0, end));
 }
 
 std::string TransliterateToWindows1252(std::string_view utf8) {

@@ -15,6 +15,14 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // input is not valid UTF-8; `out` then holds '?' in each such place.
 bool Utf8ToWindows1252(std::string_view utf8, std::string& out);
 
+// For showing texts that hold file or directory names (titles, file lists, messages): names
+// made here are UTF-8, names from the old system Windows-1252. Valid UTF-8 is shown as it is,
+// anything else as Windows-1252. Only the display changes: the bytes stay as they are.
+std::string NameToUtf8(std::string_view bytes);
+
+// A name text cut to at most `size` bytes; a UTF-8 text is not cut inside a character.
+std::string CutName(std::string_view bytes, size_t size);
+
 // The lossy form for texts typed into widgets: unrepresentable characters become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
@@ -27,7 +35,8 @@ std::string TransliterateToWindows1252(std::string_view utf8);
 
 // Appends a code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
-// True when the text is well-formed UTF-8 throughout.
+// True when the text is strict UTF-8 throughout: no overlong forms, no surrogates, nothing above
+// U+10FFFF.
 bool IsUtf8(std::string_view text);
 
 }  // namespace litdex

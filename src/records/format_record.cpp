@@ -55,4 +55,14 @@ std::string FormatRecord(const LitRecord& record, std::string_view outputTemplat
   return out;
 }
 
+std::vector<std::string> PrintedLines(std::string_view formatted) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t cr = formatted.find('\r'); cr != formatted.npos; cr = formatted.find('\r', start)) {
+    lines.emplace_back(formatted.substr(start, cr - start));
+    start = cr + 2;
+  }
+  return lines;
+}
+
 }  // namespace litdex

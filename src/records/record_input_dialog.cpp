@@ -54,6 +54,7 @@ void RecordInputDialog::SetupWindow() {
   CentreOnScreen();
   highestNumber_ = HighestNumberUsed(app.index);
   SetItemText(add::kHighestNumber, FormatHighestNumber(highestNumber_));
+  ShowNames(add::kFileName);
   SetItemText(add::kFileName, app.datafile.BaseName() + kDatafileExtension);
   SetItemText(add::kRecordCount, std::to_string(app.index.Count()));
   SetItemText(add::kMode, app.editMode ? "Changing" : "Adding");

@@ -63,6 +63,7 @@ const DialogTemplate kStartTemplate{
         Gauge(201, {8, 62, 154, 6}),
     },
     "bordlg",
+    kNoCaptionBar,
 };
 
 const DialogTemplate kLoadingTemplate{
@@ -75,6 +76,7 @@ const DialogTemplate kLoadingTemplate{
         Gauge(201, {8, 38, 154, 6}),
     },
     "bordlg",
+    kNoCaptionBar,
 };
 
 const DialogTemplate kSavingTemplate{
@@ -87,6 +89,7 @@ const DialogTemplate kSavingTemplate{
         Gauge(201, {8, 38, 154, 6}),
     },
     "bordlg",
+    kNoCaptionBar,
 };
 
 const DialogTemplate kAboutTemplate{
@@ -124,6 +127,7 @@ const DialogTemplate kInputTemplate{
     "",
     {0, 0, 220, 70},
     {
+        StaticText(kInputQuestionId, "", {8, 6, 204, 0}),
         StaticText(kInputPromptId, "", {8, 6, 204, 28}),
         Edit(kInputEditId, {8, 36, 204, 12}),
         DefaultButton(1, "&Ok", {104, 52, 50, 14}),

@@ -34,4 +34,12 @@ const DialogTemplate kStoreFileTemplate{
     "STOREFILE", "", {0, 0, 250, 145}, FileDialogControls(), "bordlglitdex",
 };
 
+const DialogTemplate kTextOpenTemplate{
+    "FILEOPEN", "Open a text file", {0, 0, 250, 145}, FileDialogControls(), "bordlg",
+};
+
+const DialogTemplate kTextSaveTemplate{
+    "FILESAVE", "Save text file as", {0, 0, 250, 145}, FileDialogControls(), "bordlg",
+};
+
 }  // namespace litdex

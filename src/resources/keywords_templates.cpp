@@ -15,8 +15,9 @@ const DialogTemplate kKeywordCheckTemplate{
         StaticText(-1, "Replace keyword with:", {8, 48, 150, 10}),
         Edit(kwcheck::kReplacement, {8, 58, 150, 14}, 30),
         PushButton(kwcheck::kAdd, "&Add to list", {8, 84, 72, 14}),
-        DefaultButton(kwcheck::kReplace, "&Replace", {86, 84, 72, 14}),
-        PushButton(kwcheck::kDiscard, "&Discard", {8, 102, 72, 14}),
+        PushButton(kwcheck::kReplace, "&Replace", {86, 84, 72, 14}),
+        // Enter discards: the safe way out, where Replace would empty the keyword.
+        DefaultButton(kwcheck::kDiscard, "&Discard", {8, 102, 72, 14}),
         PushButton(kwcheck::kHelp, "&Help", {86, 102, 72, 14}),
         ListBox(kwcheck::kList, {166, 6, 92, 134}),
     },
@@ -34,6 +35,52 @@ const DialogTemplate kKeywordSelectTemplate{
         PushButton(kwlist::kInsert, "I&nsert", {142, 26, 70, 14}),
         PushButton(2, "&Cancel", {142, 44, 70, 14}),
         PushButton(kwlist::kHelp, "&Help", {142, 62, 70, 14}),
+    },
+    "bordlg",
+};
+
+const DialogTemplate kKeywordEditTemplate{
+    "KWEDIT",
+    "Manage Keyword list",
+    {24, 24, 196, 152},
+    {
+        ListBox(kwedit::kList, {8, 8, 120, 138}),
+        PushButton(kwedit::kAdd, "&Add", {136, 8, 52, 14}),
+        PushButton(kwedit::kDelete, "&Delete", {136, 26, 52, 14}),
+        PushButton(kwedit::kChange, "C&hange", {136, 44, 52, 14}),
+        PushButton(2, "&Cancel", {136, 114, 52, 14}),
+        PushButton(kwedit::kHelp, "&Help", {136, 132, 52, 14}),
+    },
+    "bordlg",
+};
+
+const DialogTemplate kMakeKeywordsTemplate{
+    "MAKEKW",
+    "Generate keyword list",
+    {24, 24, 180, 82},
+    {
+        StaticText(-1, "Total keywords:", {8, 8, 78, 10}),
+        StaticText(makekw::kTotal, "0", {8, 20, 78, 10}),
+        StaticText(-1, "New keywords:", {94, 8, 78, 10}),
+        StaticText(makekw::kNew, "--", {94, 20, 78, 10}),
+        Gauge(201, {8, 38, 164, 6}),
+        DefaultButton(makekw::kStart, "&Start", {8, 58, 50, 14}),
+        PushButton(2, "&Cancel", {65, 58, 50, 14}),
+        PushButton(makekw::kHelp, "&Help", {122, 58, 50, 14}),
+    },
+    "bordlg",
+};
+
+const DialogTemplate kFileCheckTemplate{
+    "FILECHECK",
+    "Check keywords in file",
+    {24, 24, 180, 66},
+    {
+        BitmapButton(66, {8, 8, 24, 24}),
+        Gauge(201, {40, 17, 132, 6}),
+        DefaultButton(filecheck::kStart, "&Start", {8, 42, 50, 14}),
+        PushButton(2, "&Cancel", {65, 42, 50, 14}),
+        PushButton(filecheck::kHelp, "&Help", {122, 42, 50, 14}),
     },
     "bordlg",
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the keyword checker and the keyword list, with the ids of their controls.
+// The templates of the keyword dialogs, with the ids of their controls.
 
 #include "ui/dialog_template.h"
 
@@ -7,6 +7,10 @@ namespace litdex {
 
 extern const ui::DialogTemplate kKeywordCheckTemplate;   // "KWCHECK"
 extern const ui::DialogTemplate kKeywordSelectTemplate;  // "KWLIST"
+extern const ui::DialogTemplate kKeywordEditTemplate;    // "KWEDIT"
+extern const ui::DialogTemplate kMakeKeywordsTemplate;   // "MAKEKW"
+// "FILECHECK": the keyword check of a whole datafile and the index list generator.
+extern const ui::DialogTemplate kFileCheckTemplate;
 
 namespace kwcheck {
 inline constexpr int kList = 181;
@@ -25,5 +29,25 @@ inline constexpr int kInsertAndClose = 1;
 inline constexpr int kInsert = 340;
 inline constexpr int kHelp = 905;
 }  // namespace kwlist
+
+namespace kwedit {
+inline constexpr int kList = 580;
+inline constexpr int kAdd = 581;
+inline constexpr int kDelete = 582;
+inline constexpr int kChange = 583;
+inline constexpr int kHelp = 905;
+}  // namespace kwedit
+
+namespace makekw {
+inline constexpr int kStart = 203;
+inline constexpr int kTotal = 205;
+inline constexpr int kNew = 206;
+inline constexpr int kHelp = 905;
+}  // namespace makekw
+
+namespace filecheck {
+inline constexpr int kStart = 195;
+inline constexpr int kHelp = 905;
+}  // namespace filecheck
 
 }  // namespace litdex

@@ -1,6 +1,6 @@
 #pragma once
-// The templates of the record input dialog and the three small dialogs it runs, with the ids of
-// their controls.
+// The templates of the record input dialog and the three small dialogs it runs, and of the
+// record manager, with the ids of their controls.
 
 #include "ui/dialog_template.h"
 
@@ -10,6 +10,7 @@ extern const ui::DialogTemplate kAddTemplate;         // "ADD"
 extern const ui::DialogTemplate kIncompleteTemplate;  // "INCOMPLETE"
 extern const ui::DialogTemplate kUnusedTemplate;      // "UNUSED"
 extern const ui::DialogTemplate kAbstractTemplate;    // "ABSTRACT"
+extern const ui::DialogTemplate kSelectTemplate;      // "SELECT"
 
 namespace add {
 inline constexpr int kNumber = 460;
@@ -51,5 +52,30 @@ inline constexpr int kPaste = 562;
 inline constexpr int kCopy = 563;
 inline constexpr int kHelp = 905;
 }  // namespace abstract
+
+namespace select {
+inline constexpr int kSearch = 69;
+inline constexpr int kList = 151;
+inline constexpr int kEdit = 1;
+inline constexpr int kLeave = 2;
+inline constexpr int kDelete = 333;
+inline constexpr int kConvert = 335;
+inline constexpr int kExport = 574;
+inline constexpr int kClipboard = 332;
+inline constexpr int kPrint = 71;
+inline constexpr int kHelp = 905;
+inline constexpr int kOptions = 68;
+inline constexpr int kSelectAll = 336;
+inline constexpr int kSelections = 70;
+inline constexpr int kNumber = 258;
+inline constexpr int kType = 259;
+inline constexpr int kStatus = 260;
+inline constexpr int kAuthors = 157;
+inline constexpr int kYear = 154;
+inline constexpr int kTitle = 155;
+inline constexpr int kJournal = 156;
+inline constexpr int kAbstract = 72;
+inline constexpr int kGauge = 201;
+}  // namespace select
 
 }  // namespace litdex

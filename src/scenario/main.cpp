@@ -40,6 +40,54 @@ int Usage(const std::string& problem) {
   return kStatusUsage;
 }
 
+constexpr const char* kHelp = R"(usage: litdex-scenario [options] SCRIPT [-- PROGRAM-ARGUMENTS...]
+
+Runs the program headless, plays the script's user actions and prints what the user would
+see. Exit status: 0 passed, 1 an expectation failed, 2 script or usage error, 3 timeout.
+
+options:
+  --workdir DIR        the directory the program starts in
+  --windir DIR         the Windows directory (session log, win.ini); default the workdir
+  --shift              the Shift key is held while the program starts
+  --clock "YYYY-MM-DD HH:MM:SS"   the date and time the program sees
+  --timeout SECONDS    the longest wait for any one line (default 10)
+
+script lines (NAME: a template name, MAIN, EDITOR or INPUT; ID: a control id; texts in
+double quotes with \" \\ \n \r \t):
+  dialog NAME                wait until NAME is the top window; it becomes the target
+  raise NAME [N]             bring an open window to the top, as a click on it would, and
+                             make it the target; N picks among the open windows of that
+                             name in the order they opened (default the last one)
+  click ID                   press a button, check box or radio button
+  type ID "TEXT"             replace the control's text as typing would
+  key ID enter|escape|tab    press a key on the control
+  focus ID                   move the focus to the control
+  select ID N | "TEXT"       select a line of a list or combo box
+  toggle ID N...             flip lines of a multiple-selection list
+  dblclick ID N              double-click a line of a list
+  rclick                     release the right button over the dialog surface
+  close                      close the target as its system menu would
+  wait MS                    let the program run
+  clipboard "TEXT"           put text on the clipboard as another program would
+  dump                       print the target's controls
+  message "TEXT" [caption "CAPTION"] answer N
+                             the next message box, and the button that answers it
+  expect caption "TEXT"      the target's caption
+  expect ID text "TEXT"      the control's text (~"PART": it contains PART)
+  expect ID enabled|disabled|checked|unchecked
+  expect ID lines "A" ...    the lines of a list or combo box
+  expect ID selected N ...   the selected lines of a list
+  expect exit N              the program ends with that exit code
+
+in an EDITOR window (its edit is control 200; its text has CR LF line breaks):
+  menu "MENU" "ITEM"         choose a menu item, e.g. menu "&File" "&Print"
+  insert ID "TEXT"           type at the caret, over the selection
+  mark ID "TEXT"             select the first place that holds the text ("": caret to start)
+  expect ID marked "TEXT"    the selected text
+  key ID del|shift+del|ctrl+del|ctrl+ins|shift+ins|alt+bksp|f3
+                             press an accelerator key of the menu
+)";
+
 std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
   litdex::LocalTime t{};
   char tail = 0;
@@ -53,7 +101,7 @@ std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
   return valid ? std::optional<litdex::LocalTime>(t) : std::nullopt;
 }
 
-// Fills the options; returns 0, or the usage status after a message.
+// Fills the options; returns 0, -1 after the help text, or the usage status after a message.
 int ParseOptions(int argc, char** argv, Options& options) {
   int i = 1;
   const auto value = [&]() -> std::optional<std::string> {
@@ -65,6 +113,10 @@ int ParseOptions(int argc, char** argv, Options& options) {
     if (word == "--") {
       options.programArguments.assign(argv + i + 1, argv + argc);
       break;
+    }
+    if (word == "--help") {
+      std::cout << kHelp;
+      return -1;
     }
     if (word == "--shift") {
       options.shift = true;
@@ -101,7 +153,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (const int status = ParseOptions(argc, argv, options)) return status;
+  if (const int status = ParseOptions(argc, argv, options)) return status < 0 ? 0 : status;
   std::ifstream in(options.script, std::ios::binary);
   if (!in) return Usage("cannot read " + options.script);
   std::stringstream text;

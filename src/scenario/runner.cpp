@@ -13,14 +13,18 @@
 
 #include "data/messages.h"
 #include "data/text_codec.h"
+#include "editor/ascii_editor_window.h"
 #include "print/print_abort_dialog.h"
 #include "ui/dialog.h"
 #include "ui/printer_device.h"
+#include "ui/quoted.h"
 #include "ui/routines.h"
 #include "ui/window.h"
 
 namespace litdex::scenario {
 namespace {
+
+using ui::QuotedUtf8;
 
 std::string Utf8(const std::string& bytes) { return Windows1252ToUtf8(bytes); }
 std::string Bytes(const std::string& utf8) { return Utf8ToWindows1252(utf8); }
@@ -35,9 +39,6 @@ bool Matches(const Token& expected, const std::string& actualUtf8) {
   return expected.partial ? actualUtf8.find(expected.text) != std::string::npos
                           : actualUtf8 == expected.text;
 }
-
-// Script texts are UTF-8; the program's are Windows-1252, which Quoted takes.
-std::string QuotedUtf8(const std::string& utf8) { return Quoted(Bytes(utf8)); }
 
 std::string Expected(const Token& token) {
   return (token.partial ? "~" : "") + QuotedUtf8(token.text);
@@ -55,7 +56,9 @@ const std::map<std::string, const char*>& Usages() {
       {"dialog", "dialog NAME"},
       {"click", "click ID"},
       {"type", "type ID \"TEXT\""},
-      {"key", "key ID enter|escape|tab"},
+      {"key",
+       "key ID enter|escape|tab, or in an editor del|shift+del|ctrl+del|ctrl+ins|"
+       "shift+ins|alt+bksp|f3"},
       {"focus", "focus ID"},
       {"select", "select ID N | select ID \"TEXT\""},
       {"toggle", "toggle ID N..."},
@@ -63,13 +66,34 @@ const std::map<std::string, const char*>& Usages() {
       {"rclick", "rclick"},
       {"close", "close"},
       {"wait", "wait MS"},
-      {"expect", "expect ID text|enabled|disabled|checked|unchecked|lines|selected ..., "
-                 "expect caption \"TEXT\" or expect exit N"},
+      {"expect",
+       "expect ID text|enabled|disabled|checked|unchecked|lines|selected|marked ..., "
+       "expect caption \"TEXT\" or expect exit N"},
       {"message", "message \"TEXT\" [caption \"CAPTION\"] answer N"},
       {"dump", "dump"},
       {"clipboard", "clipboard \"TEXT\""},
+      {"raise", "raise NAME [N]"},
+      {"menu", "menu \"MENU\" \"ITEM\""},
+      {"insert", "insert ID \"TEXT\""},
+      {"mark", "mark ID \"TEXT\""},
   };
   return usages;
+}
+
+constexpr const char* kKeyWords[] = {"enter",    "escape",   "tab",       "del",      "shift+del",
+                                     "ctrl+del", "ctrl+ins", "shift+ins", "alt+bksp", "f3"};
+
+// Windows with a modal dialog of their own (or of the whole application) open cannot be used.
+bool Blocked(const ui::Window* window) {
+  for (const ui::Window* open : ui::OpenWindows()) {
+    const auto* dialog = dynamic_cast<const ui::Dialog*>(open);
+    if (!dialog || !dialog->IsModal() || dialog == window) continue;
+    if (!dialog->Parent()) return true;
+    for (const ui::Window* owner = dialog->Parent(); owner; owner = owner->Parent()) {
+      if (owner == window) return true;
+    }
+  }
+  return false;
 }
 
 bool WellFormed(const ScriptLine& line) {
@@ -86,10 +110,15 @@ bool WellFormed(const ScriptLine& line) {
   const std::string& verb = line.verb;
   if (verb == "dialog") return n == 1 && !args[0].quoted;
   if (verb == "click" || verb == "focus" || verb == "wait") return n == 1 && number(0);
-  if (verb == "type") return n == 2 && number(0) && text(1);
+  if (verb == "type" || verb == "insert" || verb == "mark") return n == 2 && number(0) && text(1);
   if (verb == "key") {
     return n == 2 && number(0) &&
-           (line.IsWord(1, "enter") || line.IsWord(1, "escape") || line.IsWord(1, "tab"));
+           std::any_of(std::begin(kKeyWords), std::end(kKeyWords),
+                       [&](const char* word) { return line.IsWord(1, word); });
+  }
+  if (verb == "menu") return n == 2 && text(0) && text(1);
+  if (verb == "raise") {
+    return (n == 1 || (n == 2 && line.Number(1).value_or(0) >= 1)) && !args[0].quoted;
   }
   if (verb == "select") return n == 2 && number(0) && (number(1) || text(1));
   if (verb == "toggle") return n >= 2 && all(0, number);
@@ -109,7 +138,7 @@ bool WellFormed(const ScriptLine& line) {
     if (line.IsWord(0, "exit")) return n == 2 && number(1);
     if (!number(0) || n < 2 || args[1].quoted) return false;
     const std::string& what = args[1].text;
-    if (what == "text") return n == 3 && text(2);
+    if (what == "text" || what == "marked") return n == 3 && text(2);
     if (what == "enabled" || what == "disabled" || what == "checked" || what == "unchecked") {
       return n == 2;
     }
@@ -142,8 +171,9 @@ bool Runner::Validate(const std::vector<ScriptLine>& lines, std::string& error) 
 }
 
 void Runner::Install() {
-  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption,
-                              unsigned style) { return MessageBox(text, caption, style); });
+  SetMessageBoxRoutine([this](const std::string& text, const std::string& caption, unsigned style) {
+    return MessageBox(text, caption, style);
+  });
   SetBeepRoutine([this](unsigned) { Print("beep"); });
   SetHourglassRoutine([](bool) {});
   ui::SetHelpRoutine([this](ui::HelpCommand command, const std::string& keyword) {
@@ -160,16 +190,16 @@ void Runner::Install() {
     }
   });
   // The process's real clipboard, with every text put there shown in the transcript.
-  ui::SetClipboardRoutines(
-      {[]() -> std::optional<std::string> {
-         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-         if (!data || !data->hasText()) return std::nullopt;
-         return Bytes(data->text().toStdString());
-       },
-       [this](const std::string& text) {
-         Print("clipboard " + Quoted(text));
-         QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(text)));
-       }});
+  ui::SetClipboardRoutines({[]() -> std::optional<std::string> {
+                              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                              if (!data || !data->hasText()) return std::nullopt;
+                              return Bytes(data->text().toStdString());
+                            },
+                            [this](const std::string& text) {
+                              Print("clipboard " + Quoted(text));
+                              QGuiApplication::clipboard()->setText(
+                                  QString::fromStdString(Utf8(text)));
+                            }});
   ui::SetProgramStartRoutine([this](const std::string& program) {
     Print("exec " + Quoted(program));
     return true;
@@ -194,7 +224,8 @@ void Runner::Install() {
     ticker = new QTimer(QCoreApplication::instance());
     // A timer does not fire again while its own handler runs, and a step may run a modal
     // dialog for a long time: each tick posts the step as a timer of its own.
-    QObject::connect(ticker, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Step(); }); });
+    QObject::connect(ticker, &QTimer::timeout,
+                     [this] { QTimer::singleShot(0, [this] { Step(); }); });
     ticker->start(5);
   }
 }
@@ -235,7 +266,7 @@ void Runner::TopChanged() {
 void Runner::Opened(ui::Window& window) {
   TopChanged();
   opened_.push_back(&window);
-  Print("open " + window.Name() + " " + Quoted(window.Caption()));
+  Print("open " + window.Name() + " " + QuotedUtf8(NameToUtf8(window.Caption())));
   QTimer::singleShot(0, [this] { Step(); });
 }
 
@@ -287,12 +318,10 @@ bool Runner::RunLine(const ScriptLine& line) {
   if (line.verb == "dialog") {
     const std::string& name = line.args[0].text;
     if (topReady && top->Name() == name) {
-      if (auto* dialog = dynamic_cast<ui::Dialog*>(top)) {
-        target_ = dialog;
-        targetName_ = name;
-        Advance();
-        return true;
-      }
+      target_ = top;
+      targetName_ = name;
+      Advance();
+      return true;
     }
     if (TimedOut()) {
       Fail("waited for " + name + (top ? ", but " + top->Name() + " is on top" : std::string()),
@@ -300,6 +329,7 @@ bool Runner::RunLine(const ScriptLine& line) {
     }
     return false;
   }
+  if (line.verb == "raise") return Raise(line);
   if (line.verb == "wait") {
     if (waiting_.elapsed() < line.Number(0).value_or(0)) return false;
     Advance();
@@ -319,13 +349,16 @@ bool Runner::RunLine(const ScriptLine& line) {
     if (TimedOut()) Fail("no message box " + Expected(line.args[0]) + " appeared");
     return false;
   }
-  if (!target_) Fail("no target: " + (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
+  if (!target_)
+    Fail("no target: " +
+         (targetName_.empty() ? "no dialog line yet" : targetName_ + " has closed"));
   if (top != target_ || !topReady) {
-    if (TimedOut()) Fail("unexpected " + (top ? top->Name() : std::string("nothing")) +
-                         " on top of " + targetName_);
+    if (TimedOut())
+      Fail("unexpected " + (top ? top->Name() : std::string("nothing")) + " on top of " +
+           targetName_);
     return false;
   }
-  ui::Dialog& target = *target_;
+  ui::Window& target = *target_;
   // The line is done before it acts: an action may run a modal dialog, inside which the
   // following lines go on.
   Advance();
@@ -337,7 +370,57 @@ bool Runner::RunLine(const ScriptLine& line) {
   return true;
 }
 
-bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
+bool Runner::Raise(const ScriptLine& line) {
+  const std::string& name = line.args[0].text;
+  std::vector<ui::Window*> named;
+  for (ui::Window* window : opened_) {
+    if (window->Name() == name && window->IsOpen()) named.push_back(window);
+  }
+  const size_t nth =
+      line.args.size() > 1 ? static_cast<size_t>(line.Number(1).value_or(0)) : named.size();
+  ui::Window* window = nth >= 1 && nth <= named.size() ? named[nth - 1] : nullptr;
+  if (!window || Blocked(window)) {
+    if (TimedOut())
+      Fail("cannot raise " + name + (line.args.size() > 1 ? " " + line.args[1].text : ""));
+    return false;
+  }
+  window->Activate();
+  target_ = window;
+  targetName_ = name;
+  Advance();
+  return true;
+}
+
+bool Runner::RunAction(const ScriptLine& line, ui::Window& target) {
+  if (line.verb == "close") {
+    target.Close();
+    return true;
+  }
+  if (auto* dialog = dynamic_cast<ui::Dialog*>(&target)) return RunDialogAction(line, *dialog);
+  if (auto* editor = dynamic_cast<AsciiEditorWindow*>(&target)) {
+    return RunEditorAction(line, *editor);
+  }
+  return false;
+}
+
+bool Runner::RunEditorAction(const ScriptLine& line, AsciiEditorWindow& editor) {
+  const int id = static_cast<int>(line.Number(0).value_or(0));
+  const std::string& verb = line.verb;
+  if (verb == "menu")
+    return editor.ChooseMenuItem(Bytes(line.args[0].text), Bytes(line.args[1].text));
+  if (verb == "type") return editor.TypeItem(id, Bytes(line.args[1].text));
+  if (verb == "insert") return editor.InsertItem(id, Bytes(line.args[1].text));
+  if (verb == "mark") return editor.MarkItem(id, Bytes(line.args[1].text));
+  if (verb == "focus") return editor.FocusItem(id);
+  if (verb == "key") return editor.KeyItem(id, line.args[1].text);
+  if (verb == "dump") {
+    for (const std::string& d : editor.Dump()) Print("  " + d);
+    return true;
+  }
+  return false;
+}
+
+bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
   const int id = static_cast<int>(line.Number(0).value_or(0));
   const std::string& verb = line.verb;
   if (verb == "click") return target.ClickItem(id);
@@ -355,8 +438,8 @@ bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
   }
   if (verb == "select") {
     if (line.args[1].quoted) {
-      const auto lines = target.List(id).Lines();
-      const auto it = std::find(lines.begin(), lines.end(), Bytes(line.args[1].text));
+      const auto lines = target.List(id).LinesUtf8();  // as shown
+      const auto it = std::find(lines.begin(), lines.end(), line.args[1].text);
       if (it == lines.end()) return false;
       return target.SelectItem(id, static_cast<int>(it - lines.begin()));
     }
@@ -372,10 +455,6 @@ bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
     return target.DoubleClickItem(id, static_cast<int>(line.Number(1).value_or(-1)));
   }
   if (verb == "rclick") return target.RightClick();
-  if (verb == "close") {
-    target.Close();
-    return true;
-  }
   if (verb == "dump") {
     for (const std::string& d : target.Dump()) Print("  " + d);
     return true;
@@ -383,9 +462,9 @@ bool Runner::RunAction(const ScriptLine& line, ui::Dialog& target) {
   return false;
 }
 
-bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
+bool Runner::RunExpect(const ScriptLine& line, ui::Window& window) {
   if (line.IsWord(0, "caption")) {
-    const std::string caption = Utf8(target.Caption());
+    const std::string caption = NameToUtf8(window.Caption());
     if (!Matches(line.args[1], caption)) {
       --next_;
       Fail("expected caption " + Expected(line.args[1]) + ", found " + QuotedUtf8(caption));
@@ -393,24 +472,32 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
     return true;
   }
   const int id = static_cast<int>(line.Number(0).value_or(0));
-  if (!target.HasItem(id)) return false;
+  auto* dialog = dynamic_cast<ui::Dialog*>(&window);
+  auto* editor = dynamic_cast<AsciiEditorWindow*>(&window);
+  if (editor ? !editor->HasItem(id) : !dialog || !dialog->HasItem(id)) return false;
   const std::string& what = line.args[1].text;
   std::string found;
   bool ok = false;
-  if (what == "text" && line.args.size() == 3) {
-    found = Quoted(target.ItemText(id));
-    ok = Matches(line.args[2], Utf8(target.ItemText(id)));
+  if ((what == "text" || (what == "marked" && editor)) && line.args.size() == 3) {
+    // An editor's text is contents; a dialog's texts are compared as shown.
+    const std::string shown = what == "marked" ? Utf8(editor->MarkedText(id))
+                              : editor         ? Utf8(editor->ItemText(id))
+                                               : dialog->ItemTextUtf8(id);
+    found = QuotedUtf8(shown);
+    ok = Matches(line.args[2], shown);
   } else if (what == "enabled" || what == "disabled") {
-    const bool enabled = target.IsItemEnabled(id);
+    // An editor's edit is never disabled.
+    const bool enabled = editor || dialog->IsItemEnabled(id);
     found = enabled ? "enabled" : "disabled";
     ok = enabled == (what == "enabled");
+  } else if (!dialog) {
+    return false;
   } else if (what == "checked" || what == "unchecked") {
-    const bool checked = target.IsItemChecked(id);
+    const bool checked = dialog->IsItemChecked(id);
     found = checked ? "checked" : "unchecked";
     ok = checked == (what == "checked");
   } else if (what == "lines") {
-    std::vector<std::string> actual;
-    for (const std::string& l : target.List(id).Lines()) actual.push_back(Utf8(l));
+    const std::vector<std::string> actual = dialog->List(id).LinesUtf8();
     std::vector<std::string> expected;
     for (size_t i = 2; i < line.args.size(); ++i) expected.push_back(line.args[i].text);
     found = "lines" + Joined(actual);
@@ -420,7 +507,7 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
     for (size_t i = 2; i < line.args.size(); ++i) {
       expected.push_back(static_cast<int>(line.Number(i).value_or(-1)));
     }
-    const std::vector<int> actual = target.List(id).SelectedLines();
+    const std::vector<int> actual = dialog->List(id).SelectedLines();
     found = "selected";
     for (int n : actual) found += " " + std::to_string(n);
     ok = actual == expected;
@@ -439,17 +526,17 @@ bool Runner::RunExpect(const ScriptLine& line, ui::Dialog& target) {
 }
 
 int Runner::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
-  const std::string shown = "message " + Quoted(caption) + " " + Hex(style) + " " +
-                            Quoted(text);
+  const std::string shown = "message " + QuotedUtf8(NameToUtf8(caption)) + " " + Hex(style) + " " +
+                            QuotedUtf8(NameToUtf8(text));
   const ScriptLine* line = Current();
   if (!line || line->verb != "message") {
     Print(shown);
     Fail("unexpected message box");
   }
-  bool ok = Matches(line->args[0], Utf8(text));
+  bool ok = Matches(line->args[0], NameToUtf8(text));
   size_t i = 1;
   if (line->IsWord(i, "caption") && i + 1 < line->args.size()) {
-    ok = ok && Matches(line->args[i + 1], Utf8(caption));
+    ok = ok && Matches(line->args[i + 1], NameToUtf8(caption));
     i += 2;
   }
   const auto answer = line->IsWord(i, "answer") ? line->Number(i + 1) : std::nullopt;

@@ -7,6 +7,10 @@
 
 #include "scenario/script.h"
 
+namespace litdex {
+class AsciiEditorWindow;
+}
+
 namespace litdex::ui {
 class Dialog;
 class Window;
@@ -37,8 +41,12 @@ class Runner {
   void Step();
   // Runs one line; false when it must wait.
   bool RunLine(const ScriptLine& line);
-  bool RunAction(const ScriptLine& line, ui::Dialog& target);
-  bool RunExpect(const ScriptLine& line, ui::Dialog& target);
+  bool RunAction(const ScriptLine& line, ui::Window& target);
+  bool RunDialogAction(const ScriptLine& line, ui::Dialog& target);
+  bool RunEditorAction(const ScriptLine& line, AsciiEditorWindow& editor);
+  bool RunExpect(const ScriptLine& line, ui::Window& window);
+  // Brings an open window to the top and makes it the target; false while it cannot be.
+  bool Raise(const ScriptLine& line);
   int MessageBox(const std::string& text, const std::string& caption, unsigned style);
   void TopChanged();
   void Opened(ui::Window& window);
@@ -58,7 +66,7 @@ class Runner {
   int depth_ = 0;  // steps in progress: an action may run a modal dialog inside which steps go on
   int timeoutMs_;
   QElapsedTimer waiting_;  // since the current line became current
-  ui::Dialog* target_ = nullptr;
+  ui::Window* target_ = nullptr;
   std::string targetName_;
   std::vector<ui::Window*> opened_;  // windows whose set-up is done and that show
 };

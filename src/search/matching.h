@@ -37,7 +37,8 @@ class PreparedKey {
 
   struct Needle {
     std::array<char, kSearchKeyLength> bytes{};
-    uint8_t first = 0, second = 0;  // offsets of the two scanned bytes
+    uint8_t first = 0, second = 0;  // offsets of the two bytes scanned for an occurrence
+    uint8_t third = 0;              // and of a third one the quick scan of a record adds
   };
 
  private:
@@ -64,12 +65,16 @@ class TextSet {
   explicit TextSet(const MatchOptions& options);
 
   // Starts the texts of another record; then Add each text of slot 0, 1, ... in order (an
-  // unused slot gets an empty text). `text` is cut to what is left of the buffer.
+  // unused slot gets an empty text): the bytes up to the first NUL, at most `capacity` of them.
   void Clear();
-  void Add(std::string_view text);
+  void Add(const char* bytes, size_t capacity);
   // Adds the record's KeywordText as the next slot.
   void AddKeywordText(const LitRecord& record);
 
+  // Ends the texts of a record.
+  void Finish();
+  // False when the key cannot occur in any of the texts: one quick scan for all of them.
+  bool MayContain(const PreparedKey& key) const;
   // True when the key occurs, by the options, in any text of the slots first..last.
   bool Contains(const PreparedKey& key, int first, int last);
 
@@ -81,9 +86,16 @@ class TextSet {
   int count_ = 0;
   bool locatedReady_ = false;
   std::array<uint16_t, kSlots + 1> start_{};  // slot i is [start_[i], start_[i + 1] − 1)
-  std::array<char, kCapacity> compared_;
-  std::array<char, kCapacity> located_;  // made from compared_ only when a whole word is judged
+  // Room behind the texts: they are copied, and scanned, a block at a time.
+  static constexpr size_t kPadding = 96;
+  std::array<char, kCapacity + kPadding> compared_;
+  std::array<char, kCapacity + kPadding>
+      located_;  // made from compared_ only when a whole word is judged
 };
+
+// Scans with blocks of 32 bytes where the processor has them (true, the default), or of 16.
+// For tests, which check both.
+void UseWideScan(bool wide);
 
 // Tests one key against one text (each cut to 1499 characters) by the options.
 bool MatchKey(std::string_view key, std::string_view text, const MatchOptions& options);
@@ -96,6 +108,10 @@ class RecordMatcher {
   bool Matches(const LitRecord& record);
   // The type and status filters alone: what Matches asks before any key.
   bool PassesFilters(const LitRecord& record) const;
+  // Asks for a record's bytes ahead of its turn: a loop over records in memory that names the
+  // record a few places on is held up far less by memory.
+  static void Prefetch(const LitRecord& record);
+  static constexpr int kPrefetchDistance = 4;
 
  private:
   bool KeyResult(int i);
@@ -113,6 +129,7 @@ class RecordMatcher {
   const LitRecord* record_ = nullptr;
   bool textsReady_ = false;
   uint8_t known_ = 0, results_ = 0;  // key results of the current record, by bit
+  uint8_t possible_ = 0;             // keys that may occur in the record's texts, by bit
   TextSet texts_;
 };
 

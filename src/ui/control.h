@@ -14,6 +14,7 @@ struct Control {
   ControlTemplate entry;
   QWidget* widget = nullptr;  // owned by the dialog's widget
   int capacity = kListCapacity;
+  bool names = false;  // shows file names: see Dialog::ShowNames
 };
 
 }  // namespace litdex::ui

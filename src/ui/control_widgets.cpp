@@ -1,12 +1,20 @@
 #include "ui/control_widgets.h"
 
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ui/frames.h"
 
 namespace litdex::ui {
+
+QString WithLineFeeds(QString text) {
+  return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+QString EditText(const QPlainTextEdit& edit) { return WithLineFeeds(edit.document()->toRawText()); }
 
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
@@ -23,10 +31,57 @@ MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(paren
   });
 }
 
+namespace {
+
+// How a lone CR and a lone LF stand in the document, where every CR, LF and CR LF would
+// otherwise start a new block and come back as CR LF.
+constexpr char16_t kLoneCr = u'\u240D';
+constexpr char16_t kLoneLf = u'\u240A';
+
+// The document's form of a text: CR LF becomes its line break, a lone CR or LF its picture.
+QString ToDocument(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      out += u'\n';
+      ++i;
+    } else if (c == u'\r') {
+      out += kLoneCr;
+    } else if (c == u'\n') {
+      out += kLoneLf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void MultiLineEditWidget::SetTextQuietly(const QString& text) {
   quiet_ = true;
-  setPlainText(text);
+  setPlainText(ToDocument(text));
   quiet_ = false;
+}
+
+void MultiLineEditWidget::InsertText(const QString& text) { insertPlainText(ToDocument(text)); }
+
+QString MultiLineEditWidget::Text() const {
+  QString out;
+  for (const QChar c : EditText(*this)) {
+    if (c == u'\n') {
+      out += QStringLiteral("\r\n");
+    } else if (c == kLoneCr) {
+      out += u'\r';
+    } else if (c == kLoneLf) {
+      out += u'\n';
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 void MultiLineEditWidget::ApplyLimit() {
@@ -47,6 +102,36 @@ void MultiLineEditWidget::ApplyLimit() {
   cursor.setPosition(end, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   trimming_ = false;
+}
+
+namespace {
+constexpr int kNoLimit = 32767;  // a line edit's own largest length
+}  // namespace
+
+LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {
+  // Once the user has shortened a longer text, the limit holds again down to its own length.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (maxLength() <= Room(text().size())) return;
+    const int at = cursorPosition();
+    setMaxLength(Room(text().size()));
+    setCursorPosition(at);
+  });
+}
+
+int LineEditWidget::Room(qsizetype length) const {
+  return limit_ > 0 ? std::max(limit_, static_cast<int>(length)) : kNoLimit;
+}
+
+void LineEditWidget::SetLimit(int limit) {
+  limit_ = limit;
+  setMaxLength(Room(text().size()));
+}
+
+void LineEditWidget::SetWholeText(const QString& text) {
+  setMaxLength(kNoLimit);
+  setText(text);
+  setMaxLength(Room(text.size()));
+  setCursorPosition(0);
 }
 
 void DropDownList::SetPopupHandlers(std::function<void()> droppedDown,

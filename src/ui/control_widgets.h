@@ -3,6 +3,7 @@
 // expect.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -10,8 +11,16 @@
 
 namespace litdex::ui {
 
+// Qt's paragraph and line separators, as edits and selections hold them, made '\n'.
+QString WithLineFeeds(QString text);
+// The text of a plain-text edit with '\n' line breaks and every other character as it is (Qt's
+// plain text turns a no-break space, a Windows-1252 byte of its own, into a space).
+QString EditText(const QPlainTextEdit& edit);
+
 // A multi-line edit whose text counts a line break as the two characters CR LF, as the
-// dialogs read it, and that refuses typing beyond its limit.
+// dialogs read it, and that refuses typing beyond its limit. It gives back exactly the text it
+// was given: a lone CR or LF is no line break here (it shows as a control picture, one
+// character), and a no-break space stays one.
 class MultiLineEditWidget : public QPlainTextEdit {
  public:
   explicit MultiLineEditWidget(QWidget* parent);
@@ -19,8 +28,12 @@ class MultiLineEditWidget : public QPlainTextEdit {
   void SetLimit(int limit) { limit_ = limit; }
   // Called once for every change of the text, after the limit has been applied.
   void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
-  // Replaces the text without a change notification.
+  // Replaces the text without a change notification; CR LF breaks the line.
   void SetTextQuietly(const QString& text);
+  // Replaces the selection (or inserts at the cursor) with the text, CR LF breaking the line.
+  void InsertText(const QString& text);
+  // The text with CR LF at each line break, every other character as it stands.
+  QString Text() const;
 
  private:
   void ApplyLimit();
@@ -31,6 +44,24 @@ class MultiLineEditWidget : public QPlainTextEdit {
   bool trimming_ = false;
   bool quiet_ = false;
   std::function<void()> changed_;
+};
+
+// A single-line edit whose limit stops typing only: a longer text the program puts in stays
+// whole, and the user may then shorten it but not lengthen it.
+class LineEditWidget : public QLineEdit {
+ public:
+  explicit LineEditWidget(QWidget* parent);
+
+  void SetLimit(int limit);  // 0 for none
+  int Limit() const { return limit_; }
+  // Replaces the text, whatever its length, and shows its start.
+  void SetWholeText(const QString& text);
+
+ private:
+  // The most the widget takes while it holds `length` characters.
+  int Room(qsizetype length) const;
+
+  int limit_ = 0;
 };
 
 // A drop-down list that reports the opening and the closing of its list.

@@ -32,6 +32,9 @@ Dialog::Dialog(Window* parent, const DialogTemplate& dialogTemplate)
   const Rect& r = dialogTemplate.rect;
   const QRect box = surface.ToPixels(r.x, r.y, r.width, r.height);
   surface.setFixedSize(box.size());
+  if (dialogTemplate.style & kNoCaptionBar) {
+    surface.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  }
   // The template's position is relative to the owner's client area, or to the screen.
   const QPoint origin = parent ? parent->Widget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   surface.move(origin + box.topLeft());
@@ -165,13 +168,42 @@ bool Dialog::EnterInEdit(int id) {
   return true;
 }
 
+namespace {
+
+// A name control keeps the bytes it was given beside the text it shows for them.
+constexpr const char* kBytesProperty = "litdexBytes";
+constexpr const char* kShownProperty = "litdexShown";
+
+}  // namespace
+
+void Dialog::ShowNames(int id) {
+  if (Control* control = Find(id)) control->names = true;
+}
+
+std::string Dialog::ItemTextUtf8(int id) const {
+  const Control* control = Find(id);
+  return control ? TextUtf8(*control) : std::string();
+}
+
+std::string Dialog::TextUtf8(const Control& control) const {
+  const std::string bytes = TextOf(control);
+  return control.names ? NameToUtf8(bytes) : Windows1252ToUtf8(bytes);
+}
+
 void Dialog::SetItemText(int id, std::string_view text) {
   QWidget* widget = Item(id);
-  const QString qt = ToQt(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(qt);  // a single-line edit reports the change, as it always has
+  const Control* control = Find(id);
+  const bool names = control && control->names;
+  const QString qt = names ? QString::fromStdString(NameToUtf8(text)) : ToQt(text);
+  if (names && widget) {
+    widget->setProperty(kBytesProperty,
+                        QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    widget->setProperty(kShownProperty, qt);
+  }
+  if (auto* edit = dynamic_cast<LineEditWidget*>(widget)) {
+    edit->SetWholeText(qt);  // a single-line edit reports the change, as it always has
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    multi->SetTextQuietly(QString(qt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    multi->SetTextQuietly(qt);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(qt);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -188,9 +220,19 @@ std::string Dialog::ItemText(int id) const {
 
 std::string Dialog::TextOf(const Control& control) const {
   QWidget* widget = control.widget;
+  const auto* nameEdit = qobject_cast<const QLineEdit*>(widget);
+  const auto* nameLabel = qobject_cast<const QLabel*>(widget);
+  if (control.names && (nameEdit || nameLabel)) {
+    // Untouched, the bytes given; typed, a name as this system spells names.
+    const QString shown = nameEdit ? nameEdit->text() : nameLabel->text();
+    if (shown == widget->property(kShownProperty).toString()) {
+      return widget->property(kBytesProperty).toByteArray().toStdString();
+    }
+    return shown.toStdString();
+  }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    return FromQt(multi->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    return FromQt(multi->Text());
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
@@ -244,11 +286,29 @@ void Dialog::FocusNextItem() {
 
 void Dialog::SetItemLimit(int id, int limit) {
   QWidget* widget = Item(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setMaxLength(limit > 0 ? limit : 32767);
+  if (auto* edit = dynamic_cast<LineEditWidget*>(widget)) {
+    edit->SetLimit(limit);
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
     multi->SetLimit(limit);
   }
+}
+
+void Dialog::FitItemText(int id) {
+  auto* label = qobject_cast<QLabel*>(Item(id));
+  if (!label || label->text().isEmpty()) return;
+  const QRect box = label->geometry();
+  // Half a line more keeps the text apart from what follows.
+  const int needed = label->heightForWidth(box.width()) + Surface().ToPixels(0, 0, 0, 4).height();
+  const int grow = needed - box.height();
+  if (grow <= 0) return;
+  for (const auto& control : controls_) {
+    QWidget* widget = control->widget;
+    if (widget != label && widget->y() >= box.y() + box.height()) {
+      widget->move(widget->x(), widget->y() + grow);
+    }
+  }
+  label->resize(box.width(), needed);
+  Surface().setFixedSize(Surface().width(), Surface().height() + grow);
 }
 
 void Dialog::SetItemFont(int id, const QFont& font) {
@@ -260,7 +320,7 @@ void Dialog::InsertItemText(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->insert(ToQt(text));
   } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget)) {
-    multi->insertPlainText(ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    multi->InsertText(ToQt(text));
   }
 }
 

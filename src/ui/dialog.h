@@ -61,6 +61,12 @@ class Dialog : public Window {
   void SetItemText(int id, std::string_view text);
   // Edits give a line break as CR LF; a drop-down list gives its selected line.
   std::string ItemText(int id) const;
+  // The text as the control shows it, in UTF-8.
+  std::string ItemTextUtf8(int id) const;
+  // The control (an edit, a static text or a list) shows file names as the system spells them
+  // (NameToUtf8) and gives back the very bytes it was given; a name typed into an edit is
+  // UTF-8, as names here are.
+  void ShowNames(int id);
   void CheckItem(int id, bool checked = true);
   bool IsItemChecked(int id) const;
   void EnableItem(int id, bool enabled = true);
@@ -70,6 +76,9 @@ class Dialog : public Window {
   // Moves the focus to the next control in the tab order, as the Tab key does.
   void FocusNextItem();
   void SetItemLimit(int id, int limit);
+  // Makes a static text as high as its wrapped text needs; the controls below it and the
+  // dialog's bottom move down by as much.
+  void FitItemText(int id);
   void SetItemFont(int id, const QFont& font);
   // Replaces an edit's selection (or inserts at its caret) with the text.
   void InsertItemText(int id, std::string_view text);
@@ -184,6 +193,7 @@ class Dialog : public Window {
   Control* Find(int id) const;
   Control* FindWidget(const QWidget* widget) const;
   std::string TextOf(const Control& control) const;
+  std::string TextUtf8(const Control& control) const;
   void BuildControls(const DialogTemplate& dialogTemplate);
   void Connect(Control& control);
   void Notify(int id, Notification code);

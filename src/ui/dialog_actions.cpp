@@ -81,7 +81,12 @@ bool Dialog::TypeItem(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly()) {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
-    edit->insert(ToQt(text));
+    QString typed = ToQt(text);
+    // Typing over a longer text the program put in stops at the limit all the same.
+    if (auto* limited = dynamic_cast<LineEditWidget*>(edit); limited && limited->Limit() > 0) {
+      typed.truncate(limited->Limit());
+    }
+    edit->insert(typed);
     return true;
   }
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget); multi && !multi->isReadOnly()) {
@@ -197,9 +202,9 @@ std::vector<std::string> Dialog::Dump() const {
       line += " selected";
       for (int selected : list.SelectedLines()) line += " " + std::to_string(selected);
       line += " lines";
-      for (const std::string& text : list.Lines()) line += " " + Quoted(text);
+      for (const std::string& text : list.LinesUtf8()) line += " " + QuotedUtf8(text);
     } else if (kind != ControlKind::kBitmapButton && kind != ControlKind::kGauge) {
-      line += " " + Quoted(TextOf(*control));
+      line += " " + QuotedUtf8(TextUtf8(*control));
     }
     lines.push_back(std::move(line));
   }

@@ -79,8 +79,8 @@ QWidget* MakeWidget(const ControlTemplate& entry, QWidget* parent) {
         edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       } else {
-        auto* edit = new QLineEdit(parent);
-        if (entry.limit > 0) edit->setMaxLength(entry.limit);
+        auto* edit = new LineEditWidget(parent);
+        edit->SetLimit(entry.limit);
         edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       }

@@ -53,21 +53,27 @@ struct ControlTemplate {
   int limit = 0;  // edits: most characters the user may type; 0 for none
 };
 
+// Style bits of a dialog.
+inline constexpr unsigned kNoCaptionBar = 1u << 0;  // a framed window without a title bar
+
 struct DialogTemplate {
   // A constructor rather than an aggregate, so that tables may leave out the window class.
   DialogTemplate(std::string name, std::string caption, Rect rect,
-                 std::vector<ControlTemplate> controls, std::string windowClass = {})
+                 std::vector<ControlTemplate> controls, std::string windowClass = {},
+                 unsigned style = 0)
       : name(std::move(name)),
         caption(std::move(caption)),
         rect(rect),
         controls(std::move(controls)),
-        windowClass(std::move(windowClass)) {}
+        windowClass(std::move(windowClass)),
+        style(style) {}
 
   std::string name;     // "SEARCH"
   std::string caption;  // may be empty
   Rect rect;            // position relative to the owner, and the client size
   std::vector<ControlTemplate> controls;
   std::string windowClass;
+  unsigned style = 0;
 };
 
 // Helpers that keep template tables short. Radio buttons that follow each other form one group

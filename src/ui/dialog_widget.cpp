@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "ui/dialog.h"
+#include "ui/frames.h"
 
 namespace litdex::ui {
 
@@ -65,6 +67,11 @@ void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void DialogWidget::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
+  // Without a title bar the window manager draws no frame either: the dialog draws its own.
+  if (windowFlags() & Qt::FramelessWindowHint) {
+    QPainter painter(this);
+    DrawRaisedFrame(painter, {0, 0, width() - 1, height() - 1}, false, 2);
+  }
   dialog_.SurfacePainted();
 }
 

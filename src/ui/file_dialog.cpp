@@ -78,7 +78,7 @@ DirectoryListing ListForDialog(const std::string& directory, std::string_view ma
 void ShowDirectoryText(Dialog& dialog, int id, const std::string& directory) {
   auto* label = qobject_cast<QLabel*>(dialog.Item(id));
   if (!label) return;
-  const QString full = QString::fromStdString(Windows1252ToUtf8(directory));
+  const QString full = QString::fromStdString(NameToUtf8(directory));
   label->setWordWrap(false);
   label->setToolTip(full);
   label->setText(QFontMetrics(label->font()).elidedText(full, Qt::ElideLeft, label->width()));
@@ -91,6 +91,7 @@ FileDialog::FileDialog(Window* parent, const DialogTemplate& dialogTemplate, std
   OnSelectionChanged(kDirectoryListId, &FileDialog::DirectorySelected);
   OnDoubleClicked(kDirectoryListId, &FileDialog::DirectoryDoubleClicked);
   OnClicked(kCommandOk, &FileDialog::Ok);
+  for (int id : {kFileNameId, kFileDirectoryId, kFileListId, kDirectoryListId}) ShowNames(id);
 }
 
 void FileDialog::SetupWindow() {
@@ -122,7 +123,13 @@ void FileDialog::SetMask(std::string_view pattern) {
 }
 
 bool FileDialog::Interpret(std::string_view typed) {
-  const std::string_view name = Trimmed(typed);
+  // Blanks around a name are dropped, unless a file or directory here is named with them.
+  std::string_view name = Trimmed(typed);
+  if (name.size() != typed.size()) {
+    const std::string asTyped = Expand(directory_, typed);
+    const bool bare = SplitPath(asTyped).extension.empty();
+    if (io::Exists(asTyped) || (bare && io::Exists(asTyped + extension_))) name = typed;
+  }
   const std::string path = Expand(directory_, name);
   if (HasWildcards(name)) {
     const size_t nameStart = path.rfind('/') + 1;

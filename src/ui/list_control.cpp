@@ -52,8 +52,21 @@ std::vector<std::string> ListControl::Lines() const {
   return lines;
 }
 
+std::vector<std::string> ListControl::LinesUtf8() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i < Count(); ++i) {
+    lines.push_back(control_->names ? NameToUtf8(Text(i)) : Windows1252ToUtf8(Text(i)));
+  }
+  return lines;
+}
+
 std::string ListControl::Text(int line) const {
   if (line < 0 || line >= Count()) return {};
+  if (control_->names) {
+    // A name line keeps the bytes it was given beside the text it shows.
+    const QVariant bytes = list_ ? list_->item(line)->data(Qt::UserRole) : combo_->itemData(line);
+    return bytes.toByteArray().toStdString();
+  }
   return FromQt(list_ ? list_->item(line)->text() : combo_->itemText(line));
 }
 
@@ -87,15 +100,118 @@ int ListControl::Insert(int line, std::string_view text) {
   }
   if (line < 0 || line > Count()) line = Count();
   const QSignalBlocker blocker(control_->widget);
+  const QString shown = control_->names ? QString::fromStdString(NameToUtf8(text)) : ToQt(text);
+  const QVariant bytes =
+      control_->names ? QVariant(QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+                      : QVariant();
   if (list_) {
-    list_->insertItem(line, ToQt(text));
+    list_->insertItem(line, shown);
+    list_->item(line)->setData(Qt::UserRole, bytes);
   } else {
     // A drop-down list gets no selection from its lines arriving.
     const bool none = combo_->currentIndex() < 0;
-    combo_->insertItem(line, ToQt(text));
+    combo_->insertItem(line, shown, bytes);
     if (none) combo_->setCurrentIndex(-1);
   }
   return line;
+}
+
+int ListControl::AddLines(const std::vector<std::string>& lines) {
+  if (!list_ && !combo_) return 0;
+  const bool sorted = control_->entry.style & kSorted;
+  if (sorted || combo_) {
+    int added = 0;
+    for (const std::string& line : lines) {
+      if (Add(line) < 0) break;
+      ++added;
+    }
+    return added;
+  }
+  const int room = std::max(0, control_->capacity - Count());
+  const int fitting = std::min(room, static_cast<int>(lines.size()));
+  QStringList texts;
+  texts.reserve(fitting);
+  for (int i = 0; i < fitting; ++i) texts.push_back(ToQt(lines[i]));
+  {
+    const QSignalBlocker blocker(list_);
+    list_->addItems(texts);
+  }
+  if (fitting < static_cast<int>(lines.size())) {
+    dialog_->Notify(control_->entry.id, Notification::kOutOfSpace);
+  }
+  return fitting;
+}
+
+void ListControl::DeleteLines(const std::vector<int>& lines) {
+  if (lines.empty()) return;
+  if (!list_) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) Delete(*it);
+    return;
+  }
+  const QSignalBlocker blocker(list_);
+  // The lines that stay selected, at the places they move up to.
+  std::vector<int> kept;
+  size_t gone = 0;
+  for (int selected : SelectedLines()) {
+    while (gone < lines.size() && lines[gone] < selected) ++gone;
+    if (gone < lines.size() && lines[gone] == selected) continue;
+    kept.push_back(selected - static_cast<int>(gone));
+  }
+  // The runs of neighbouring lines; each goes in one removal, the last run first. Many runs
+  // (a scattered selection) cost the list a pass over all its lines each: then the lines that
+  // stay are put in anew, in one step.
+  std::vector<std::pair<int, int>> runs;  // first line, count
+  for (size_t end = lines.size(); end > 0;) {
+    size_t start = end - 1;
+    while (start > 0 && lines[start - 1] == lines[start] - 1) --start;
+    runs.emplace_back(lines[start], static_cast<int>(end - start));
+    end = start;
+  }
+  QAbstractItemModel* model = list_->model();
+  constexpr size_t kRunsRemovedOneByOne = 16;
+  if (runs.size() <= kRunsRemovedOneByOne) {
+    for (const auto& [first, count] : runs) {
+      if (first >= 0 && first + count <= Count()) model->removeRows(first, count);
+    }
+  } else {
+    const int current = list_->currentRow();
+    int newCurrent = -1;
+    QStringList staying;
+    staying.reserve(Count());
+    size_t gone = 0;
+    for (int line = 0; line < Count(); ++line) {
+      if (gone < lines.size() && lines[gone] == line) {
+        ++gone;
+      } else {
+        if (line >= current && newCurrent < 0) newCurrent = static_cast<int>(staying.size());
+        staying.push_back(list_->item(line)->text());
+      }
+    }
+    list_->clear();
+    list_->addItems(staying);
+    if (newCurrent < 0) newCurrent = static_cast<int>(staying.size()) - 1;
+    if (current >= 0 && newCurrent >= 0) {
+      list_->setCurrentRow(newCurrent, QItemSelectionModel::NoUpdate);
+    }
+  }
+  QItemSelection selection;
+  for (size_t i = 0; i < kept.size();) {
+    size_t j = i;
+    while (j + 1 < kept.size() && kept[j + 1] == kept[j] + 1) ++j;
+    selection.select(model->index(kept[i], 0), model->index(kept[j], 0));
+    i = j + 1;
+  }
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListControl::SetText(int line, std::string_view text) {
+  if (line < 0 || line >= Count()) return;
+  const QSignalBlocker blocker(control_->widget);
+  if (list_) {
+    list_->item(line)->setText(ToQt(text));
+  } else {
+    combo_->setItemText(line, ToQt(text));
+  }
 }
 
 void ListControl::Delete(int line) {

@@ -21,14 +21,23 @@ class ListControl {
 
   int Count() const;
   std::vector<std::string> Lines() const;
-  std::string Text(int line) const;  // empty for a line that does not exist
+  std::vector<std::string> LinesUtf8() const;  // as shown
+  std::string Text(int line) const;            // empty for a line that does not exist
 
   // Adds at the end, or at its place in a sorted list. Returns the line, or -1 when the list is
   // full: the dialog then gets the out-of-space notification.
   int Add(std::string_view text);
   // Inserts before `line` (-1: at the end), sorted or not.
   int Insert(int line, std::string_view text);
+  // Adds the lines at the end of an unsorted list in one step (one repaint, however many);
+  // a sorted list places each. Returns how many were added: when not all fit, the dialog gets
+  // the out-of-space notification once.
+  int AddLines(const std::vector<std::string>& lines);
   void Delete(int line);
+  // Deletes the lines (ascending, each once) in one step; the other lines keep their selection.
+  void DeleteLines(const std::vector<int>& lines);
+  // Replaces a line's text; its selection stays.
+  void SetText(int line, std::string_view text);
   void Clear();
 
   // The selected line (the first one in a multiple-selection list), -1 when none.

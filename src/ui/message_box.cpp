@@ -13,7 +13,6 @@ namespace {
 constexpr unsigned kButtonsMask = 0x000F;
 constexpr unsigned kIconMask = 0x00F0;
 constexpr unsigned kMbOkCancel = 0x0001;
-constexpr unsigned kMbYesNoCancel = 0x0003;
 
 QMessageBox::StandardButtons Buttons(unsigned style) {
   switch (style & kButtonsMask) {
@@ -66,10 +65,11 @@ QWidget* Owner() {
 
 int DesktopMessageBox(const std::string& text, const std::string& caption, unsigned style) {
   // A carriage return alone breaks the line in these texts, as a CR LF pair does.
-  QString body = QString::fromStdString(Windows1252ToUtf8(text));
+  // A message may name files: they show as the system spells them.
+  QString body = QString::fromStdString(NameToUtf8(text));
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  QMessageBox box(Icon(style), QString::fromStdString(Windows1252ToUtf8(caption)), body,
-                  Buttons(style), Owner());
+  QMessageBox box(Icon(style), QString::fromStdString(NameToUtf8(caption)), body, Buttons(style),
+                  Owner());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   return Answer(box.exec());

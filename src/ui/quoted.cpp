@@ -5,8 +5,12 @@
 namespace litdex::ui {
 
 std::string Quoted(std::string_view windows1252) {
+  return QuotedUtf8(Windows1252ToUtf8(windows1252));
+}
+
+std::string QuotedUtf8(std::string_view utf8) {
   std::string out = "\"";
-  for (char c : Windows1252ToUtf8(windows1252)) {
+  for (char c : utf8) {
     switch (c) {
       case '"':
         out += "\\\"";

@@ -7,5 +7,6 @@
 namespace litdex::ui {
 
 std::string Quoted(std::string_view windows1252);
+std::string QuotedUtf8(std::string_view utf8);
 
 }  // namespace litdex::ui

@@ -39,7 +39,10 @@ bool KeyboardShift() {
 std::optional<std::string> QtClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return std::nullopt;
-  return Utf8ToWindows1252(data->text().toStdString());
+  // Other programs here end a line with LF alone; the program's texts break a line with CR LF.
+  QString text = data->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+  return Utf8ToWindows1252(text.toStdString());
 }
 
 void QtSetClipboardText(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -71,11 +72,18 @@ Window::~Window() {
 QWidget* Window::Widget() const { return widget_; }
 
 void Window::SetCaption(std::string_view text) {
-  widget_->setWindowTitle(QString::fromStdString(Windows1252ToUtf8(text)));
+  caption_ = text;
+  // A title may name files: they show as the system spells them.
+  widget_->setWindowTitle(QString::fromStdString(NameToUtf8(text)));
 }
 
-std::string Window::Caption() const {
-  return Utf8ToWindows1252(widget_->windowTitle().toStdString());
+std::string Window::Caption() const { return caption_; }
+
+bool Window::CaptionFits() const {
+  const QFontMetrics metrics(QGuiApplication::font());
+  // The icon and the buttons of a title bar take about four squares of its height.
+  const int buttons = 4 * 2 * metrics.height();
+  return metrics.horizontalAdvance(widget_->windowTitle()) + buttons <= widget_->width();
 }
 
 void Window::CentreOnScreen() {
@@ -103,6 +111,17 @@ void Window::ShowAsMainWindow() {
 }
 
 void Window::Close() { widget_->close(); }
+
+void Window::Activate() {
+  if (!open_) return;
+  RemoveFromStack(this);
+  Stack().push_back(this);
+  if (widget_->isMinimized()) {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+  }
+  widget_->raise();
+  widget_->activateWindow();
+}
 
 void Window::SetTimer(int id, int milliseconds) {
   auto& timer = timers_[id];

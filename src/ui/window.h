@@ -31,8 +31,11 @@ class Window {
   // The open hook has seen it: it is on the screen.
   bool IsReported() const { return reported_; }
 
-  void SetCaption(std::string_view text);  // Windows-1252
+  // Windows-1252, or names in UTF-8 (NameToUtf8); Caption gives back the bytes set.
+  void SetCaption(std::string_view text);
   std::string Caption() const;
+  // Whether a title bar as wide as the window shows the whole caption beside its buttons.
+  bool CaptionFits() const;
   // Moves the window so that its centre is the centre of the screen; its size stays.
   void CentreOnScreen();
 
@@ -42,6 +45,8 @@ class Window {
   void ShowAsMainWindow();
   // The system menu's Close.
   void Close();
+  // Brings an open window to the top (restored when minimised), as clicking on it would.
+  void Activate();
 
   // Windows timers: periodic until killed; setting a running id restarts it.
   void SetTimer(int id, int milliseconds);
@@ -70,6 +75,7 @@ class Window {
 
   Window* parent_;
   std::string name_;
+  std::string caption_;
   QPointer<QWidget> widget_;
   std::unique_ptr<QObject> events_;
   std::map<int, std::unique_ptr<QTimer>> timers_;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -166,6 +169,94 @@ TEST_F(FileDialogTest, WhatATypedNameDoes) {
     EXPECT_EQ(seen.files, c.files);
     EXPECT_EQ(messages.beeps, c.beeps);
   }
+}
+
+// Blanks around a typed name are dropped unless a file of this directory has them.
+TEST_F(FileDialogTest, BlanksOfANameThatExistsAreKept) {
+  std::filesystem::create_directory(dir.File("blanks"));
+  for (const char* name : {" lead.lxf", "trail.lxf ", "plain.lxf"}) {
+    WriteBytes(dir.File("blanks/") + name, "");
+  }
+  const std::string mask = dir.File("blanks/*.lxf");
+  for (const auto& [typed, accepted] : std::vector<std::pair<std::string, std::string>>{
+           {" lead.lxf", " lead.lxf"},
+           {"trail.lxf ", "trail.lxf "},
+           {" plain.lxf ", "plain.lxf"},
+           {" lead", " lead.lxf"},  // with the mask's extension
+           {" none ", "none.lxf"},
+       }) {
+    SCOPED_TRACE("typed \"" + typed + "\"");
+    const Seen seen = OpenFile(mask, [&](ui::Dialog& d) {
+      d.TypeItem(kName, typed);
+      d.ClickItem(1);
+    });
+    EXPECT_EQ(seen.buffer, dir.File("blanks/") + accepted);
+  }
+  const Seen chosen = OpenFile(mask, [](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kFiles, 0));
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(chosen.buffer, dir.File("blanks/ lead.lxf"));
+}
+
+// The limit is for typing: a directory chosen in the list goes into the name field whole.
+TEST_F(FileDialogTest, AChosenDirectoryLongerThanTheNameFieldStaysWhole) {
+  const std::string longName(80, 'd');
+  std::filesystem::create_directory(dir.File(longName));
+  WriteBytes(dir.File(longName + "/deep.lxf"), "");
+  const Seen seen = OpenFile(dir.Path() + "*.lxf", [&](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kDirectories, 1));
+    EXPECT_EQ(d.ItemText(kName), longName + "/*.lxf");
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(seen.files, (Lines{"deep.lxf"}));
+  // Typing over it stops at the limit all the same.
+  const Seen typed = OpenFile(dir.Path() + "*.lxf", [&](ui::Dialog& d) {
+    ASSERT_TRUE(d.SelectItem(kDirectories, 1));
+    d.TypeItem(kName, std::string(100, 'a'));
+    d.ClickItem(2);
+  });
+  EXPECT_EQ(typed.name, std::string(79, 'a'));
+}
+
+// UTF-8 names show as the system spells them, old Windows-1252 names as they always did; the
+// bytes chosen are the bytes on disk, and a typed name is UTF-8.
+TEST_F(FileDialogTest, NamesShowAsTheSystemSpellsThemAndKeepTheirBytes) {
+  const std::string books = dir.File(
+      "B\xC3\xBC"
+      "cher/");  // "Bücher/" in UTF-8
+  std::filesystem::create_directory(books);
+  for (const char* name : {"Br\xFC"
+                           "cke.lxf",
+                           "M\xC3\xBC"
+                           "ller.lxf"})
+    WriteBytes(books + name, "");
+  const auto shown = [](ui::Dialog& d, int line) {
+    return static_cast<QListWidget*>(d.Item(kFiles))->item(line)->text();
+  };
+  for (int line : {0, 1}) {
+    const Seen seen = OpenFile(books + "*.lxf", [&](ui::Dialog& d) {
+      EXPECT_EQ(shown(d, 0), QString::fromUtf8("Brücke.lxf"));
+      EXPECT_EQ(shown(d, 1), QString::fromUtf8("Müller.lxf"));
+      for (const std::string& dumped : d.Dump()) {
+        if (dumped.starts_with("102 ")) {
+          EXPECT_NE(dumped.find("\"Müller.lxf\""), dumped.npos);
+        }
+      }
+      EXPECT_EQ(static_cast<QLabel*>(d.Item(kDirectory))->toolTip(), QString::fromStdString(books));
+      ASSERT_TRUE(d.SelectItem(kFiles, line));
+      d.ClickItem(1);
+    });
+    EXPECT_EQ(seen.buffer, books + (line == 0 ? "Br\xFC"
+                                                "cke.lxf"
+                                              : "M\xC3\xBC"
+                                                "ller.lxf"));
+  }
+  const Seen typed = OpenFile(books + "*.lxf", [](ui::Dialog& d) {
+    static_cast<QLineEdit*>(d.Item(kName))->setText(QString::fromUtf8("Neu ü"));
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(typed.buffer, books + "Neu \xC3\xBC.lxf");
 }
 
 TEST_F(FileDialogTest, ListsFillTheNameFieldAndDoubleClicksActAtOnce) {

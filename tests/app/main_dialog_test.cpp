@@ -65,6 +65,13 @@ TEST_F(MainDialogTest, KeywordLineAndButtonsFollowTheKeywordList) {
   EXPECT_EQ(main.ItemText(122), "1");
   EXPECT_TRUE(main.IsItemEnabled(112));
   EXPECT_TRUE(main.IsItemEnabled(925));
+  // A name spelt in UTF-8 shows whole characters only.
+  std::string umlauts = "x";
+  for (int i = 0; i < 60; ++i) umlauts += "\xC3\xBC";
+  App().settings.keywordFileName.Set(umlauts);
+  main.UpdateMainWindow();
+  EXPECT_EQ(main.ItemText(123).size(), 99u);
+  EXPECT_EQ(main.ItemTextUtf8(123).substr(0, 15), "Keywords: x\xC3\xBC\xC3\xBC");
   App().keywordList.Clear();
   main.UpdateMainWindow();
   EXPECT_FALSE(main.IsItemEnabled(112));

@@ -155,6 +155,39 @@ TEST_F(OpenDatafileTest, NamesThatOpenNothing) {
   EXPECT_EQ(Current(), dir.File("books"));
 }
 
+// Cut to the 255 characters the settings hold, the directory would name another place: such a
+// datafile is neither opened nor created, anywhere.
+TEST_F(OpenDatafileTest, ADirectoryTooLongForTheSettingsIsRefusedAndNothingIsCreated) {
+  const std::string outer = dir.File(std::string(150, 'a') + "/");
+  const std::string deep = outer + std::string(150, 'b') + "/";
+  ASSERT_TRUE(io::MakeDirectories(deep));
+  WriteDatafile(deep + "deep.lxf", {{"Deep", "1"}});
+  OpenAndLoad("books");
+  driver.events.clear();
+  for (const char* typed : {"deep.lxf", "fresh"}) {
+    SCOPED_TRACE(typed);
+    messages.shown.clear();
+    messages.ExpectPart("has " + std::to_string(deep.size()) + " characters, more than the 255",
+                        kIdOk);
+    // Too long to be typed: down the directory list, then the name.
+    driver.On("OPENFILE", [typed](ui::Dialog& d) {
+      d.DoubleClickItem(ui::kDirectoryListId, 1);
+      d.DoubleClickItem(ui::kDirectoryListId, 1);
+      d.TypeItem(ui::kFileNameId, typed);
+      d.ClickItem(1);
+    });
+    OpenDatafileCommand(main);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Name too long");
+    EXPECT_EQ(Current(), dir.File("books"));
+    EXPECT_EQ(App().index.Count(), 3);
+  }
+  EXPECT_EQ(driver.events,
+            (Lines{"open OPENFILE", "close OPENFILE 3", "open OPENFILE", "close OPENFILE 3"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outer), {}), 1);
+  EXPECT_FALSE(std::filesystem::exists(deep + "fresh.lxf"));
+}
+
 TEST_F(OpenDatafileTest, ADatafileThatCannotBeCreatedLeavesNoneCurrent) {
   OpenAndLoad("books");
   const std::string caption = main.Caption();
@@ -196,6 +229,18 @@ TEST_F(OpenDatafileTest, SwitchingLoadsAnotherEntryOfTheCombo) {
   EXPECT_EQ(main.Caption(), "Litdex - " + LowerAZ(dir.Path()) + "books.lxf");
   EXPECT_EQ(Combo(), (Lines{dir.File("second"), dir.File("books")}));
   EXPECT_EQ(main.List(MainDialog::kDatafileCombo).Selection(), -1);
+}
+
+TEST_F(OpenDatafileTest, AnEntryLongerThanAHundredCharactersSwitchesLikeAnyOther) {
+  const std::string deep = dir.File(std::string(120, 'n') + "/");
+  std::filesystem::create_directory(deep);
+  WriteDatafile(deep + "deep.lxf", {{"Deep", "1"}, {"Deeper", "2"}});
+  OpenAndLoad("books");
+  main.InsertDatafileEntry(deep + "deep");
+  driver.On("LOADING", [](ui::Dialog&) {});
+  SwitchTo(0);
+  EXPECT_EQ(Current(), deep + "deep");
+  EXPECT_EQ(App().index.Count(), 2);
 }
 
 // Each of these leaves "books" current without loading anything (a LOADING dialog would fail

@@ -162,16 +162,30 @@ TEST_F(SearchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
 
 TEST_F(SearchTest, OneFileIsSearchedAsFarAsItsRecordListReaches) {
   // A datafile of more records than the list holds: the list (and so a one-file search) ends
-  // at 16380 with the load's warning; a search of several files reads every record.
+  // at 16380 with the load's warning; a search of several files reads every record. A file
+  // this large is also read in parts at once: the hits keep their order.
   std::vector<Fields> many(16381, Fields{"Same, S.", "plain", ""});
+  many[5] = {"Late, L.", "beyond", ""};
+  many[9000] = {"Early, E.", "beyond", ""};
   many.back().title = "beyond the list";
-  WriteBytes(dir.File("big.lxf"), Records(many));
-  const CliRun one = Search({"-k", "beyond", dir.File("big.lxf")});
-  EXPECT_EQ(one.status, 1);
+  const std::string big = dir.File("big.lxf");
+  WriteBytes(big, Records(many));
+  const CliRun one = Search({"-k", "beyond", big});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, "9000\t0\tEarly, E.\n5\t0\tLate, L.\n");
   EXPECT_NE(one.err.find("16380"), std::string::npos);
-  const CliRun two = Search({"-k", "beyond", "--count", dir.File("big.lxf"), dir.File("a.lxf")});
+  const CliRun two = Search({"-k", "beyond", big, dir.File("a.lxf")});
   EXPECT_EQ(two.status, 0);
-  EXPECT_EQ(two.out, "1\n");
+  EXPECT_EQ(two.out, big + "\t5\t0\tLate, L.\n" + big + "\t9000\t0\tEarly, E.\n" + big +
+                         "\t16380\t0\tSame, S.\n");
+  EXPECT_EQ(Search({"-k", "beyond", "--format", "--template", "A", big}).out,
+            "Early, E.\r\nLate, L.\r\n");
+
+  io::InjectFault(io::Op::kRead, 40, 100);  // a read of some later part
+  const CliRun failed = Search({"-k", "beyond", "--count", big});
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_NE(failed.err.find("Problem reading datafile"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "data/io.h"
 #include "data/messages.h"
 #include "support/datafile_fixture.h"
 #include "support/fake_progress.h"
@@ -113,6 +114,32 @@ TEST_F(SettingsFileTest, AnUpperCaseLxfArgumentNamesTheDatafile) {
   Start({"LIT.LXF"});  // a name without directory is in the working directory
   EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
   EXPECT_EQ(index.Count(), 1);
+}
+
+// A directory of more than 255 characters would be cut, naming another one: it is refused with
+// a message, from the command line and as the working directory of a first start.
+TEST_F(SettingsFileTest, ADirectoryTooLongForTheSettingsIsRefusedWithAMessage) {
+  const std::string deep = dir.File(std::string(150, 'a') + "/" + std::string(150, 'b') + "/");
+  ASSERT_TRUE(io::MakeDirectories(deep));
+  testing::WriteDatafile(deep + "LIT.lxf", {{"A", "1"}});
+  testing::WriteDatafile(dir.File("other.lxf"), {{"X", "1"}, {"Y", "1"}});
+  StoreNamed(dir.Path(), "other");
+  Start({deep + "LIT.LXF"});
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, "Name too long");
+  EXPECT_NE(rec.messages[0].text.find(" has " + std::to_string(deep.size()) + " characters"),
+            std::string::npos);
+  EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());  // the remembered datafile
+  EXPECT_EQ(settings.datafileName.Get(), "other");
+  EXPECT_EQ(index.Count(), 2);
+
+  rec.messages.clear();
+  LoadSettings({deep, false, {}}, datafile, index, progress);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find(" has " + std::to_string(deep.size()) + " characters"),
+            std::string::npos);
+  EXPECT_EQ(settings.datafileDirectory.Get(), "");  // the current directory, not a cut one
+  EXPECT_EQ(settings.keywordFileDirectory.Get(), "");
 }
 
 TEST_F(SettingsFileTest, ReadFailuresReportThenStartWithTheDefaults) {

@@ -81,9 +81,15 @@ TEST_F(KeywordCheckDialogTest, EachWayOutGivesItsCodeAndText) {
       {"replace with a typed text",
        [](ui::Dialog& d) {
          d.TypeItem(186, "carcinoma");
-         d.KeyItem(186, ui::Key::kEnter);  // Replace is the default button
+         d.ClickItem(184);
        },
        3, "carcinoma"},
+      {"enter discards: it never empties a keyword by mistake",
+       [](ui::Dialog& d) {
+         d.TypeItem(186, "");
+         d.KeyItem(186, ui::Key::kEnter);
+       },
+       2, ""},
       {"replace with nothing",
        [](ui::Dialog& d) {
          d.TypeItem(186, "");

@@ -70,5 +70,21 @@ TEST(FormatRecord, StopsAtTheLimitWithoutLineEnd) {
   EXPECT_EQ(FormatRecord(r, "RR"), std::string(2500, 'y'));
 }
 
+TEST(PrintedLines, EndsALineAtEachCrAndDropsWhatFollowsTheLast) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    Lines lines;
+  } cases[] = {
+      {"Smith, J., 1995.\r\n", {"Smith, J., 1995."}},
+      {"Abstract\r\nwith\r\n\r\nbreaks.\r\n", {"Abstract", "with", "", "breaks."}},
+      {"no end", {}},
+      {"one\r\nrest", {"one"}},
+      {"\r\n", {""}},
+      {"cut\r", {"cut"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintedLines(c.text), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace litdex

@@ -142,7 +142,7 @@ TEST_F(OptionsDialogTest, StoredFontValuesSelectTheirLinesOrNone) {
       {12, 500, 128, 2, 4, 4, 3, 1},     // a cell height shows by its size
       {-21, 450, 3, 16, -1, -1, -1, -1},
       {-7, 0, 256, 0x122, -1, -1, -1, -1},  // the whole value counts, not its low byte
-      {0, 1000, -1, 50, -1, 9, -1, 2},     // by hundreds: the tenth line, Heavy
+      {0, 1000, -1, 50, -1, 9, -1, 2},      // by hundreds: the tenth line, Heavy
       {-8, 1100, 0, 82, 0, -1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -263,6 +263,23 @@ TEST_F(OptionsDialogTest, CancelKeepsTheTemplateAndFontButNotTheFlags) {
     EXPECT_TRUE(d.IsItemChecked(kCheckOn));
     EXPECT_TRUE(d.IsItemChecked(kTimeSlicing));
   });
+}
+
+// The template comes back as stored or typed: a no-break space and a lone LF stay what they are.
+TEST_F(OptionsDialogTest, OkKeepsEveryByteOfTheTemplate) {
+  Stored().outputTemplate.Set("A,\xA0Y.\nT J\r");
+  EXPECT_EQ(Run([](OptionsDialog& d) { d.ClickItem(1); }), 1);
+  EXPECT_EQ(Stored().outputTemplate.Get(), "A,\xA0Y.\nT J\r");
+  EXPECT_EQ(Run([](OptionsDialog& d) {
+              d.TypeItem(kTemplate,
+                         "N\xA0"
+                         "A");
+              d.ClickItem(1);
+            }),
+            1);
+  EXPECT_EQ(Stored().outputTemplate.Get(),
+            "N\xA0"
+            "A");
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheTemplateAndBothFlags) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -136,6 +139,27 @@ TEST_F(RecordInputDialogTest, ChangingFillsEveryControlFromTheStoredRecord) {
   });
   EXPECT_EQ(App().abstractBuffer, "Colours differ.");
   EXPECT_EQ(driver.events, (Lines{"open ADD", "close ADD 2"}));
+}
+
+// A long text opens at its first character, not scrolled to its end.
+TEST_F(RecordInputDialogTest, FilledEditsShowTheStartOfTheirText) {
+  LitRecord r = FullRecord();
+  SetKeyword(r, 0, "an unusually long keyword text");
+  SetField(r, Field::kTitle, std::string(299, 't'));
+  UseRecords({r});
+  Change("Brown, A.\r\nGreen, B.");
+  Run([](RecordInputDialog& d) {
+    for (int id : kEdits) {
+      if (auto* line = qobject_cast<QLineEdit*>(d.Item(id))) {
+        EXPECT_EQ(line->cursorPosition(), 0) << id;
+      } else {
+        auto* multi = static_cast<QPlainTextEdit*>(d.Item(id));
+        EXPECT_EQ(multi->textCursor().position(), 0) << id;
+        EXPECT_EQ(multi->verticalScrollBar()->value(), 0) << id;
+      }
+    }
+    d.ClickItem(2);
+  });
 }
 
 TEST_F(RecordInputDialogTest, EnterBreaksTheLineInTheMultiLineEditsAndMovesOnInTheOthers) {
@@ -390,6 +414,46 @@ TEST_F(RecordInputDialogTest, CancelWhenChangingComparesWithTheStoredRecord) {
               2);
     EXPECT_EQ(driver.events, (Lines{"open ADD", "beep", kAbortQuestion, "close ADD 2"}));
   }
+}
+
+// No-break spaces and lone CRs and LFs, each field filled to its capacity: an untouched record
+// is no change, and OK writes back the very bytes it read.
+TEST_F(RecordInputDialogTest, AnUntouchedRecordReadsBackByteForByte) {
+  const auto filled = [](std::string text, size_t capacity) {
+    text.resize(capacity - 1, 'z');
+    return text;
+  };
+  LitRecord r;
+  ClearRecord(r);
+  SetField(r, Field::kAuthors,
+           filled("Brown,\xA0"
+                  "A.\nGreen,\xA0"
+                  "B.\r",
+                  kAuthorsCapacity));
+  SetField(r, Field::kTitle, filled("On\rcolours\xA0\n\n", kTitleCapacity));
+  SetField(r, Field::kJournal, filled("Paint\xA0\n3\r\n\r", kJournalCapacity));
+  SetKeyword(r, 0,
+             "pale\xA0"
+             "blue");
+  SetField(r, Field::kNumber, "7");
+  SetField(r, Field::kAbstract, filled("One\nTwo\xA0\rThree\r\n", kAbstractCapacity));
+  UseRecords({r});
+  App().settings.keywordCheck = 0;
+  const std::string before = FileBytes();
+  const std::string authors = GetField(r, Field::kAuthors);
+
+  Change(authors);
+  EXPECT_EQ(Run([](RecordInputDialog& d) { d.ClickItem(2); }), 2);
+  EXPECT_EQ(driver.events, (Lines{"open ADD", "close ADD 2"}));  // no question
+
+  Change(authors);
+  driver.On("ABSTRACT", [](ui::Dialog& d) { d.ClickItem(1); });
+  EXPECT_EQ(Run([](RecordInputDialog& d) {
+              d.ClickItem(560);
+              d.ClickItem(1);
+            }),
+            1);
+  EXPECT_EQ(FileBytes(), before);
 }
 
 // Each failing file operation with its message and site code, and what is left afterwards.

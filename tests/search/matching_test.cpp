@@ -347,7 +347,8 @@ TEST(MatchKey, AgreesWithTheRulesOnRandomTexts) {
     for (size_t i = 0; i < length; ++i) s += alphabet[random() % alphabet.size()];
     return s;
   };
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 40000; ++round) {
+    UseWideScan(round % 2 == 0);  // both scans, where the processor has the wide one
     const size_t textLength = round % 50 == 0 ? kAbstractCapacity : random() % 70;
     const std::string text = pick(textLength);
     std::string key = pick(1 + random() % 4);
@@ -355,11 +356,80 @@ TEST(MatchKey, AgreesWithTheRulesOnRandomTexts) {
       const size_t at = random() % textLength;
       key = text.substr(at, 1 + random() % 20);
     }
-    const MatchOptions o{.ignoreCase = (round & 1) != 0,
-                         .wholeWord = (round & 2) != 0,
-                         .ignoreAccents = (round & 4) != 0};
+    const MatchOptions o{.ignoreCase = (round & 2) != 0,
+                         .wholeWord = (round & 4) != 0,
+                         .ignoreAccents = (round & 8) != 0};
     ASSERT_EQ(MatchKey(key, text, o), ReferenceMatchKey(key, text, o))
-        << "key '" << key << "' text '" << text << "' options " << (round & 7);
+        << "key '" << key << "' text '" << text << "' options " << (round & 15);
+  }
+  UseWideScan(true);
+}
+
+// All fields: each of the seven texts is judged on its own, with its own first occurrence.
+TEST(RecordMatcher, AgreesWithTheRulesForEveryTextOfRandomRecords) {
+  std::mt19937 random(11);
+  const std::string alphabet = "aAbB .,/-\xE9\xC9";
+  const auto pick = [&](size_t length) {
+    std::string s;
+    for (size_t i = 0; i < length; ++i) s += alphabet[random() % alphabet.size()];
+    return s;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    UseWideScan(round % 2 == 0);
+    LitRecord r = EmptyRecord();
+    SetField(r, Field::kAuthors, pick(random() % 40));
+    SetField(r, Field::kYear, pick(random() % 9));
+    SetField(r, Field::kTitle, pick(random() % 60));
+    SetField(r, Field::kJournal, pick(random() % 20));
+    for (int k = 0; k < kKeywordCount; ++k) SetKeyword(r, k, pick(random() % 4 == 0 ? 5 : 0));
+    SetField(r, Field::kAbstract, pick(random() % 200));
+    SetField(r, Field::kNumber, pick(random() % 9));
+    const std::string texts[] = {GetField(r, Field::kAuthors),
+                                 GetField(r, Field::kYear),
+                                 GetField(r, Field::kTitle),
+                                 GetField(r, Field::kJournal),
+                                 KeywordText(r),
+                                 GetField(r, Field::kAbstract),
+                                 GetField(r, Field::kNumber)};
+    std::string key = pick(1 + random() % 3);
+    const std::string& source = texts[random() % 7];
+    if (round % 2 == 0 && !source.empty())
+      key = source.substr(random() % source.size(), 1 + random() % 4);
+    const MatchOptions o{.ignoreCase = (round & 2) != 0,
+                         .wholeWord = (round & 4) != 0,
+                         .ignoreAccents = (round & 8) != 0};
+    const auto field = static_cast<uint8_t>(random() % 8);
+    bool expected = false;
+    for (int t = 0; t < 7; ++t) {
+      if (field == kAllFields || field == t + 1) expected |= ReferenceMatchKey(key, texts[t], o);
+    }
+    ASSERT_EQ(RecordMatcher(Query({{key, field}}), o).Matches(r), expected)
+        << "key '" << key << "' field " << int{field} << " options " << (round & 15);
+  }
+  UseWideScan(true);
+}
+
+TEST(RecordMatcher, WholeWordsAreJudgedInEachTextOnItsOwn) {
+  constexpr MatchOptions noCaseWord{.ignoreCase = true, .wholeWord = true};
+  constexpr MatchOptions word{.wholeWord = true};
+  const struct {
+    const char* authors;
+    const char* title;
+    MatchOptions options;
+    bool expected;
+  } cases[] = {
+      {"catalog", "cat", noCaseWord, true},  // the title's first occurrence stands alone
+      {"cat", "catalog", noCaseWord, true}, {"catalog", "catalog cat", noCaseWord, false},
+      {"Cat", "cat.", word, true},  // no exact occurrence in the authors; the title's is a word
+      {"Catalog", "x cat", word, true},     {"cat", "Catalog", word, true},
+      {"x", "Catalog cat", word, false},  // the title's case-free first occurrence decides
+  };
+  for (const auto& c : cases) {
+    LitRecord r = EmptyRecord();
+    SetField(r, Field::kAuthors, c.authors);
+    SetField(r, Field::kTitle, c.title);
+    EXPECT_EQ(RecordMatcher(Query({{"cat", kAllFields}}), c.options).Matches(r), c.expected)
+        << c.authors << " | " << c.title;
   }
 }
 

@@ -371,9 +371,9 @@ TEST_F(SearchDialogTest, AHistoryEntryGoesIntoTheNextFreeKey) {
          d.RightClick();
        },
        213, "oldest"},
-      {"five keys: the fifth is replaced, cut to 50", 5,
-       [](ui::Dialog& h) { h.DoubleClickItem(101, 2); }, [](SearchDialog& d) { d.ClickItem(801); },
-       215, std::string(50, 'h')},
+      // The edit's limit stops typing only; the search reads at most 50 characters of it.
+      {"five keys: the fifth is replaced", 5, [](ui::Dialog& h) { h.DoubleClickItem(101, 2); },
+       [](SearchDialog& d) { d.ClickItem(801); }, 215, std::string(51, 'h')},
       {"cancel", 1, [](ui::Dialog& h) { h.ClickItem(2); },
        [](SearchDialog& d) { d.ClickItem(801); }, 212, ""},
   };

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QWidget>
 
 #include "logging_dialog.h"
+#include "ui/quoted.h"
 
 namespace litdex::ui {
 namespace {
@@ -90,8 +92,41 @@ TEST(DialogText, EditTextsRoundTripAsBytes) {
   dialog.SetItemText(103, "one\r\ntwo");
   EXPECT_EQ(static_cast<QPlainTextEdit*>(dialog.Item(103))->toPlainText(), "one\ntwo");
   EXPECT_EQ(dialog.ItemText(103), "one\r\ntwo");
+  // A no-break space is a byte of its own, not a space.
+  dialog.SetItemText(103, "no\xA0" "break\r\n\xA0");
+  EXPECT_EQ(dialog.ItemText(103), "no\xA0" "break\r\n\xA0");
   dialog.SetItemText(107, "&Renamed");
   EXPECT_EQ(dialog.ItemText(107), "&Renamed");
+}
+
+// Every byte comes back as it was set: a no-break space stays one, and a lone CR or LF is no
+// line break, so an untouched text reads back unchanged.
+TEST(DialogText, MultiLineEditsGiveBackEveryByteTheyWereGiven) {
+  LoggingDialog dialog;
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+  for (const std::string& text :
+       {std::string("a\xA0"
+                    "b\xA0"),
+        std::string("one\ntwo"), std::string("one\rtwo"), std::string("\n\r\r\n\n\r"),
+        std::string("x\r\r\ny\n\n"), everyByte}) {
+    dialog.SetItemText(103, text);
+    EXPECT_EQ(dialog.ItemText(103), text) << Quoted(text);
+    dialog.SetItemText(101, text.substr(0, 8));
+    EXPECT_EQ(dialog.ItemText(101), text.substr(0, 8)) << Quoted(text);
+  }
+  // A lone LF is one character of the limit; a line break typed beside it is CR LF.
+  dialog.SetItemText(102, "ab\ncd\nef");
+  auto* edit = static_cast<QPlainTextEdit*>(dialog.Item(102));
+  edit->moveCursor(QTextCursor::End);
+  edit->insertPlainText("\nghi");
+  EXPECT_EQ(dialog.ItemText(102), "ab\ncd\nef\r\n");
+  dialog.SetItemText(102, "ab\ncd");
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(1);
+  edit->setTextCursor(cursor);
+  edit->insertPlainText("\n");
+  EXPECT_EQ(dialog.ItemText(102), "a\r\nb\ncd");
 }
 
 TEST(DialogText, SettingASingleLineEditNotifiesButAMultiLineEditDoesNot) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,57 @@ TEST(DialogList, AFullListRefusesTheLineAndReportsOutOfSpace) {
   EXPECT_EQ(list.Insert(0, "d"), -1);
   EXPECT_EQ(list.Lines(), (Lines{"a", "b"}));
   EXPECT_EQ(d.log, (std::vector<std::string>{"outofspace 104", "outofspace 104"}));
+}
+
+TEST(DialogList, AddingManyLinesAtOnceReportsOutOfSpaceOnce) {
+  LoggingDialog d;
+  ListControl list = d.List(kPlain);
+  list.Add("first");
+  list.SetCapacity(3);
+  EXPECT_EQ(list.AddLines({"b", "a", "c"}), 2);
+  EXPECT_EQ(list.Lines(), (Lines{"first", "b", "a"}));
+  EXPECT_EQ(d.log, (std::vector<std::string>{"outofspace 104"}));
+  // A sorted list places each line.
+  EXPECT_EQ(d.List(kMultiple).AddLines({"b", "a"}), 2);
+  EXPECT_EQ(d.List(kMultiple).Lines(), (Lines{"a", "b"}));
+}
+
+TEST(DialogList, DeletingManyLinesKeepsTheOthersAndTheirSelection) {
+  // Few runs of lines go one by one, many are rebuilt: both end the same.
+  const std::vector<std::vector<int>> cases = {
+      {1, 2, 3, 9}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}};
+  for (const std::vector<int>& gone : cases) {
+    LoggingDialog d;
+    ListControl list = d.List(kMultiple);
+    Lines lines;
+    for (int i = 0; i < 40; ++i) lines.push_back("line " + std::to_string(100 + i));
+    list.AddLines(lines);
+    for (int i : {2, 5, 7, 39}) list.SetSelected(i, true);
+    list.SetCaretLine(7);
+    list.DeleteLines(gone);
+    Lines staying;
+    std::vector<int> selected;
+    for (int i = 0; i < 40; ++i) {
+      if (std::find(gone.begin(), gone.end(), i) != gone.end()) continue;
+      if (i == 5 || i == 7 || i == 39) selected.push_back(static_cast<int>(staying.size()));
+      staying.push_back(lines[i]);
+    }
+    EXPECT_EQ(list.Lines(), staying) << gone.size();
+    EXPECT_EQ(list.SelectedLines(), selected) << gone.size();
+    EXPECT_EQ(list.Text(list.CaretLine()), "line 107") << gone.size();
+    EXPECT_TRUE(d.log.empty());
+  }
+}
+
+TEST(DialogList, ANewTextKeepsTheLinesSelection) {
+  LoggingDialog d;
+  ListControl list = d.List(kMultiple);
+  list.AddLines({"a", "b"});
+  list.SetSelected(1, true);
+  list.SetText(1, "z\xE9");
+  EXPECT_EQ(list.Lines(), (Lines{"a", "z\xE9"}));
+  EXPECT_EQ(list.SelectedLines(), (std::vector<int>{1}));
+  EXPECT_TRUE(d.log.empty());
 }
 
 }  // namespace

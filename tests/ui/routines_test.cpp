@@ -119,6 +119,9 @@ TEST(RoutineClipboard, PlainTextCrossesInWindows1252) {
   SetClipboardText("caf\xE9\r\n\x80");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("café\r\n€"));
   EXPECT_EQ(ClipboardText(), "caf\xE9\r\n\x80");
+  // Another program's lines end in LF alone; here a line break is CR LF.
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\r\nc\rd\n"));
+  EXPECT_EQ(ClipboardText(), "a\r\nb\r\nc\rd\r\n");
   QGuiApplication::clipboard()->clear();
   EXPECT_EQ(ClipboardText(), std::nullopt);
 }

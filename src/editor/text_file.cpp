@@ -1,0 +1,129 @@
+#include "editor/text_file.h"
+
+#include "data/io.h"
+#include "data/messages.h"
+#include "data/paths.h"
+
+namespace litdex {
+namespace {
+
+constexpr int kReadProblem = 110;
+constexpr int kWriteProblem = 111;
+constexpr int kNotText = 112;
+constexpr int kErrorCaption = 33;
+
+// Site codes of the editor's file operations.
+constexpr int kOpenSite = 120;
+constexpr int kReadSite = 121;
+constexpr int kCreateSite = 122;
+constexpr int kWriteSite = 123;
+constexpr int kSyncSite = 124;
+constexpr int kCloseSite = 125;
+constexpr int kRenameSite = 126;
+
+constexpr size_t kReadBlock = 65536;
+
+// A name beside the file that no file has yet: the new contents are written there first.
+std::string TemporaryName(const std::string& path) {
+  const SplitName name = SplitPath(path);
+  const std::string base = name.directory + "." + name.baseName + name.extension;
+  std::string candidate = base + ".tmp";
+  for (int n = 1; io::Exists(candidate); ++n) candidate = base + "." + std::to_string(n) + ".tmp";
+  return candidate;
+}
+
+bool Abandon(io::File& file, const std::string& temporary, int site) {
+  CheckIO(kWriteProblem, site);
+  file.Close();
+  io::Erase(temporary);
+  io::TakeError();
+  return false;
+}
+
+}  // namespace
+
+std::string EditorTextFromBytes(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      text += bytes[i];
+      continue;
+    }
+    text += '\n';
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  return text;
+}
+
+std::string FileBytesFromEditorText(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+bool LoadTextFile(const std::string& path, std::string& text) {
+  io::File file;
+  if (!file.Open(path, io::File::Mode::kReadOnly)) {
+    CheckIO(kReadProblem, kOpenSite);
+    return false;
+  }
+  std::string bytes;
+  for (;;) {
+    const size_t had = bytes.size();
+    bytes.resize(had + kReadBlock);
+    size_t got = 0;
+    if (!file.ReadSome(bytes.data() + had, kReadBlock, got)) {
+      CheckIO(kReadProblem, kReadSite);
+      file.Close();
+      io::TakeError();
+      return false;
+    }
+    bytes.resize(had + got);
+    if (got < kReadBlock) break;  // the end of the file
+  }
+  file.Close();
+  io::TakeError();  // a read-only file's close loses nothing
+  if (bytes.find('\0') != bytes.npos) {
+    ShowMessage(kNotText, kErrorCaption);
+    return false;
+  }
+  text = EditorTextFromBytes(bytes);
+  return true;
+}
+
+bool SaveTextFile(const std::string& path, std::string_view text) {
+  // A file reached through a link is replaced where it really lies, and keeps its permissions.
+  const std::string target = io::RealPath(path);
+  const std::string temporary = TemporaryName(target);
+  io::File file;
+  if (!file.Open(temporary, io::File::Mode::kCreate)) {
+    CheckIO(kWriteProblem, kCreateSite);
+    return false;
+  }
+  if (io::Exists(target)) io::CopyMode(target, temporary);
+  const std::string bytes = FileBytesFromEditorText(text);
+  if (!file.Write(bytes.data(), bytes.size())) return Abandon(file, temporary, kWriteSite);
+  if (!file.Sync()) return Abandon(file, temporary, kSyncSite);
+  if (!file.Close()) return Abandon(file, temporary, kCloseSite);
+  if (!io::Rename(temporary, target)) return Abandon(file, temporary, kRenameSite);
+  io::SyncDirectory(SplitPath(target).directory);
+  io::TakeError();
+  return true;
+}
+
+size_t FindText(std::string_view text, std::string_view pattern, size_t from, bool matchCase) {
+  if (pattern.empty() || from > text.size() || pattern.size() > text.size() - from) {
+    return std::string_view::npos;
+  }
+  if (matchCase) return text.find(pattern, from);
+  const std::string lowerPattern = LowerAZ(pattern);
+  const std::string lowerText = LowerAZ(text);
+  return std::string_view(lowerText).find(lowerPattern, from);
+}
+
+}  // namespace litdex

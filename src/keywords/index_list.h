@@ -1,0 +1,80 @@
+#pragma once
+// The keyword index of a datafile: for every keyword of the list that occurs in a record, one
+// line with the keyword, a TAB and the numbers of those records joined by ", ", ending in CR LF.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/datafile.h"
+#include "data/io.h"
+#include "data/progress.h"
+#include "data/record_index.h"
+#include "keywords/keyword_list.h"
+
+namespace litdex {
+
+// What the first pass found, kept compactly: the number text of every record read, and for
+// every keyword of the list the records holding it, in index order.
+struct KeywordHits {
+  std::vector<std::string> numbers;  // by record, in index order
+  // The records of keyword j are records[first[j]] to records[first[j + 1] - 1]: places in
+  // `numbers`, in index order.
+  std::vector<uint32_t> first;
+  std::vector<uint32_t> records;
+  int unreadRecords = 0;  // records that could not be read (reported)
+  int gaugeReached = 0;   // where the first pass left gauge 1
+};
+
+enum class IndexStatus {
+  kDone,
+  kCancelled,  // progress.Cancelled() stopped the pass
+  kNotOpened,  // the datafile could not be opened (reported)
+  kFailed,     // the index could not be written (reported)
+};
+
+// The first pass: reads every indexed record once and finds every keyword of the list in its
+// title, abstract and ten keyword fields at once, A..Z compared as a..z. The reading (gauge,
+// cancel, messages) is done here record by record; the matching afterwards on a few threads. A
+// record that cannot be read is reported (message 72, site 46) and adds no hits. The datafile is
+// closed afterwards, except after a cancel, when the caller closes it.
+IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
+                               const KeywordList& list, Progress& progress, KeywordHits& hits,
+                               DatafileAccess access = DatafileAccess::kReadWrite);
+
+// Receives the index text piece by piece; false when it could not be written, with the I/O
+// error pending.
+using IndexSink = std::function<bool(std::string_view bytes)>;
+
+// The second pass: sets gauge 1 back to 0 and writes the lines, in list order, moving the gauge
+// over the keywords. A failed write is reported (message 81, site 82) and ends the pass.
+IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, Progress& progress,
+                              const IndexSink& sink);
+
+// The intermediate file of the index list generator, in the working directory.
+inline constexpr const char* kIndexTemporaryName = "INDEX.TMP";
+
+// An index file written under its final name through a temporary file beside it, which takes
+// the name only when it is whole: a failure never leaves part of an index under that name.
+class IndexFileWriter {
+ public:
+  // Creates the temporary file; on failure reports message 81 with site 83.
+  bool Begin(const std::string& path);
+  // Writes to the temporary file.
+  IndexSink Sink();
+  // Puts the file in its place; on failure reports message 81 with site 84 and removes it.
+  bool Commit();
+  // Removes the temporary file (no message).
+  void Discard();
+
+ private:
+  io::Replacement replacement_;
+};
+
+// Copies the finished intermediate file to the chosen name as IndexFileWriter writes; a failed
+// read is reported as a failed write (message 81, site 84).
+bool CopyIndexFile(const std::string& from, const std::string& to);
+
+}  // namespace litdex

@@ -1,0 +1,94 @@
+#include "keywords/keyword_matcher.h"
+
+#include <queue>
+
+namespace litdex {
+namespace {
+
+constexpr uint32_t kMissing = 0xFFFFFFFFu;  // while building: no move yet
+
+unsigned char FoldLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+}  // namespace
+
+KeywordMatcher::KeywordMatcher(const std::vector<std::string>& keywords) {
+  // Only bytes some keyword holds need their own column in the table; every other byte leads
+  // back to the root.
+  for (const std::string& keyword : keywords) {
+    longest_ = std::max(longest_, keyword.size());
+    for (char c : keyword) {
+      const unsigned char lower = FoldLower(static_cast<unsigned char>(c));
+      if (byteClass_[lower] == 0) byteClass_[lower] = classes_++;
+    }
+  }
+  for (int c = 'A'; c <= 'Z'; ++c) byteClass_[c] = byteClass_[c - 'A' + 'a'];
+  while ((1u << rowShift_) < classes_) ++rowShift_;
+  classes_ = 1u << rowShift_;
+  for (int c = 255; c >= 0 && separator_ < 0; --c) {
+    if (byteClass_[c] == 0 && !(c >= 'A' && c <= 'Z')) separator_ = c;
+  }
+
+  next_.assign(classes_, kMissing);
+  firstKeyword_.push_back(-1);
+  nextKeyword_.assign(keywords.size(), -1);
+  for (size_t id = 0; id < keywords.size(); ++id) AddKeyword(keywords[id], static_cast<int>(id));
+  Build();
+}
+
+void KeywordMatcher::AddKeyword(const std::string& keyword, int id) {
+  if (keyword.empty()) return;
+  uint32_t row = 0;
+  for (char c : keyword) {
+    const size_t cell = row + byteClass_[static_cast<unsigned char>(c)];
+    if (next_[cell] == kMissing) {
+      next_[cell] = static_cast<uint32_t>(next_.size());
+      firstKeyword_.push_back(-1);
+      next_.resize(next_.size() + classes_, kMissing);
+    }
+    row = next_[cell];
+  }
+  const size_t state = row >> rowShift_;
+  nextKeyword_[static_cast<size_t>(id)] = firstKeyword_[state];
+  firstKeyword_[state] = id;
+}
+
+void KeywordMatcher::Build() {
+  const size_t states = firstKeyword_.size();
+  std::vector<uint32_t> failure(states, 0);  // as a row
+  outputLink_.assign(states, 0);
+  std::queue<uint32_t> queue;  // rows, breadth first
+  // Class 0 (a byte in no keyword) and every missing move from the root stay at the root.
+  for (size_t c = 0; c < classes_; ++c) {
+    uint32_t& to = next_[c];
+    if (to == kMissing) {
+      to = 0;
+    } else {
+      queue.push(to);
+    }
+  }
+  while (!queue.empty()) {
+    const uint32_t row = queue.front();
+    queue.pop();
+    const size_t state = row >> rowShift_;
+    const uint32_t fail = failure[state];
+    const size_t failState = fail >> rowShift_;
+    outputLink_[state] =
+        firstKeyword_[failState] >= 0 ? static_cast<int>(failState) : outputLink_[failState];
+    for (size_t c = 0; c < classes_; ++c) {
+      uint32_t& to = next_[row + c];
+      const uint32_t viaFailure = next_[fail + c];
+      if (to == kMissing) {
+        to = viaFailure;
+      } else {
+        failure[to >> rowShift_] = viaFailure;
+        queue.push(to);
+      }
+    }
+  }
+  for (uint32_t& cell : next_) {
+    const size_t state = cell >> rowShift_;
+    if (firstKeyword_[state] >= 0 || outputLink_[state] > 0) cell |= kReports;
+  }
+}
+
+}  // namespace litdex
