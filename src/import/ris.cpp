@@ -1,6 +1,8 @@
 // RIS, the tagged format of reference managers: "TY  - JOUR" opens a record and "ER  - " ends
 // it; in between one field a line, a tag of two characters, two blanks, "- " and the value.
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -14,16 +16,25 @@ namespace {
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "TY  - JOUR", also with one blank before the dash or nothing after it.
+// The tags this reader takes a value from, with TY and ER.
+bool KnownTag(std::string_view tag) {
+  static const std::string_view kKnown[] = {"TY", "ER", "AU", "A1", "PY", "Y1", "DA", "TI",
+                                            "T1", "JO", "JF", "T2", "JA", "PB", "VL", "IS",
+                                            "SP", "EP", "KW", "AB", "N2", "CN"};
+  return std::find(std::begin(kKnown), std::end(kKnown), tag) != std::end(kKnown);
+}
+
+// "TY  - JOUR". Some programs write one blank before the dash; that is taken only for the tags
+// read here, so that a wrapped line of text such as "US - based" is not taken for a tag.
 bool TagLine(std::string_view line, std::string_view& tag, std::string_view& value) {
   if (line.size() < 4 || !IsUpper(line[0]) || !(IsUpper(line[1]) || IsDigit(line[1])) ||
       line[2] != ' ')
     return false;
-  const size_t dash = line[3] == '-'                                        ? 3
-                      : line.size() > 4 && line[3] == ' ' && line[4] == '-' ? 4
-                                                                            : 0;
-  if (dash == 0 || (line.size() > dash + 1 && line[dash + 1] != ' ')) return false;
   tag = line.substr(0, 2);
+  const size_t dash = line.size() > 4 && line[3] == ' ' && line[4] == '-' ? 4
+                      : line[3] == '-' && KnownTag(tag)                   ? 3
+                                                                          : 0;
+  if (dash == 0 || (line.size() > dash + 1 && line[dash + 1] != ' ')) return false;
   value = line.size() > dash + 2 ? line.substr(dash + 2) : std::string_view();
   return true;
 }

@@ -65,6 +65,8 @@ TEST(RisReader, TypesAndTagAlternatives) {
       {"TY  - THES\nTI  - A thesis\n", Field::kTitle, "A thesis", 5},
       {"TY  - WHATEVER\nTI  - X\nJA  - Abbr\n", Field::kJournal, "Abbr", 5},
       {"TY  - JOUR\nTI  - X\nN2  - Notes as abstract\n", Field::kAbstract, "Notes as abstract", 1},
+      {"TY  - JOUR\nTI  - X\nAB  - Wrapped by\nUS - based tools\n", Field::kAbstract,
+       "Wrapped by US - based tools", 1},
       {"TY  - JOUR\nTI  - X\nAB  - First part\nAB  - Second part\n", Field::kAbstract,
        "First part\r\nSecond part", 1},
       {"TY  - JOUR\nTI  - X\nSP  - 5-9\n", Field::kJournal, "5-9", 1},
