@@ -82,14 +82,17 @@ std::vector<std::string> ImportReport::Lines() const {
 }
 
 std::string SourceText(std::string_view bytes) {
+  std::string text;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    bytes.remove_prefix(3);
-    return std::string(bytes);  // ill-formed bytes in it become '?' when stored
+    text = bytes.substr(3);  // ill-formed bytes in it become '?' when stored
+  } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+    text = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+  } else {
+    text = IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
   }
-  if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
-  if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
-  if (IsUtf8(bytes)) return std::string(bytes);
-  return Windows1252ToUtf8(bytes);
+  // Exports joined with cat keep their marks at the start of each part: none of them is text.
+  for (size_t at = 0; (at = text.find("\xEF\xBB\xBF", at)) != std::string::npos;) text.erase(at, 3);
+  return text;
 }
 
 bool HasContent(const CitationTexts& texts) {

@@ -121,6 +121,10 @@ TEST(RisReader, EncodingsOfTheSource) {
     utf16be += '\0';
     utf16be += static_cast<char>(c);
   }
+  // Two exports joined with cat: the second keeps its byte-order mark.
+  const Read joined = Ris("\xEF\xBB\xBF" + body + "\xEF\xBB\xBF" + body);
+  EXPECT_EQ(joined.records.size(), 2u);
+  EXPECT_TRUE(joined.report.notes.empty());
   const std::string sources[] = {body, "\xEF\xBB\xBF" + body,
                                  "TY  - JOUR\r\nAU  - M\xFCller, K\xE5re\r\nER  - \r\n", utf16le,
                                  utf16be};
