@@ -40,8 +40,8 @@ const std::string& Source(const std::string& name, const std::string& words) {
 
 const std::string& RisSource() { return Source("corpus.ris", "make-corpus ris 10000"); }
 
-// The import as the program runs it: each record appended to the datafile and its entry put in
-// its sorted place in the index.
+// The import as the program runs it: each record appended to the datafile, and the entries put
+// into the index at the end as one insert each would have put them.
 void BM_ImportRis(benchmark::State& state) {
   const std::string& ris = RisSource();
   const std::string path = CorpusDirectory() + "imported.lxf";
@@ -49,11 +49,16 @@ void BM_ImportRis(benchmark::State& state) {
     io::File datafile;
     if (!datafile.Open(path, io::File::Mode::kCreate)) std::abort();
     RecordIndex index;
+    std::vector<IndexEntry> entries;
     const ImportReport report = ReadRis(ris, [&](const LitRecord& record, int) {
       int position = 0;
-      if (!AppendRecord(datafile, record, position) || index.Full()) return false;
-      return index.Insert(IndexEntry(record, position, RecordNumber(record)));
+      if (static_cast<int>(entries.size()) == RecordIndex::kMaxEntries ||
+          !AppendRecord(datafile, record, position))
+        return false;
+      entries.emplace_back(record, position, RecordNumber(record));
+      return true;
     });
+    index.InsertAll(std::move(entries));
     if (report.taken != 10000 || !datafile.Close()) std::abort();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ris.size()));

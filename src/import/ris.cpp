@@ -2,6 +2,7 @@
 // it; in between one field a line, a tag of two characters, two blanks, "- " and the value.
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -53,8 +54,13 @@ class RisEntry {
 
   int Line() const { return line_; }
   void Add(std::string_view tag, std::string_view value) {
-    values_[std::string(tag)].emplace_back(Trimmed(value));
-    last_ = &values_[std::string(tag)].back();
+    const size_t at = IndexOf(tag);
+    if (at == tags_.size()) {
+      tags_.emplace_back(tag);
+      values_.emplace_back();
+    }
+    values_[at].emplace_back(Trimmed(value));
+    last_ = &values_[at].back();
   }
   // A line without a tag goes on with the value before it.
   void Continue(std::string_view more) {
@@ -94,8 +100,8 @@ class RisEntry {
 
  private:
   const std::vector<std::string>* Values(const char* tag) const {
-    const auto it = values_.find(tag);
-    return it == values_.end() ? nullptr : &it->second;
+    const size_t at = IndexOf(tag);
+    return at == tags_.size() ? nullptr : &values_[at];
   }
   // The first value of the first tag present.
   std::string FirstOf(std::initializer_list<const char*> tags) const {
@@ -118,7 +124,12 @@ class RisEntry {
 
   int line_;
   uint8_t type_;
-  std::map<std::string, std::vector<std::string>> values_;
+  // The values of each tag, in the order the tags first came: a record has a few dozen at most.
+  size_t IndexOf(std::string_view tag) const {
+    return static_cast<size_t>(std::find(tags_.begin(), tags_.end(), tag) - tags_.begin());
+  }
+  std::vector<std::string_view> tags_;
+  std::deque<std::vector<std::string>> values_;  // a deque: `last_` stays valid as it grows
   std::string* last_ = nullptr;
 };
 
