@@ -3,6 +3,7 @@
 // blank line between records.
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "import/citation.h"
@@ -34,11 +35,18 @@ std::string Heading(std::string_view mesh, bool& major) {
   return std::string(Trimmed(heading));
 }
 
-// "Smith JA" is "Smith, JA": the initials are the last word.
+// "Smith JA" is "Smith, JA": the initials are the last word, or the one before a suffix
+// ("Smith JA Jr" is "Smith, JA Jr").
 std::string AuthorName(std::string_view au) {
   au = Trimmed(au);
-  const size_t blank = au.rfind(' ');
+  size_t blank = au.rfind(' ');
   if (blank == std::string_view::npos) return std::string(au);
+  static const std::string_view kSuffixes[] = {"Jr", "Sr", "2nd", "3rd", "II", "III", "IV"};
+  const std::string_view last = au.substr(blank + 1);
+  if (std::find(std::begin(kSuffixes), std::end(kSuffixes), last) != std::end(kSuffixes)) {
+    const size_t before = au.rfind(' ', blank - 1);
+    if (before != std::string_view::npos && before > 0) blank = before;
+  }
   return std::string(Trimmed(au.substr(0, blank))) + ", " + std::string(au.substr(blank + 1));
 }
 

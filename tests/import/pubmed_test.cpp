@@ -76,6 +76,9 @@ TEST(PubmedReader, EdgeCasesOfTagsAndLayout) {
   const Case cases[] = {
       {"FAU when there is no AU", "PMID- 1\nFAU - Smith, John A\nFAU - Doe, Jane\n",
        Field::kAuthors, "Smith, John A; Doe, Jane"},
+      {"name suffix and particles",
+       "PMID- 1\nAU  - Smith JA Jr\nAU  - van der Berg J\nAU  - Plato\n", Field::kAuthors,
+       "Smith, JA Jr; van der Berg, J; Plato"},
       {"collective author", "PMID- 1\nAU  - Smith J\nCN  - WHO Study Group\n", Field::kAuthors,
        "Smith, J; WHO Study Group"},
       {"a repeated single tag adds nothing", "PMID- 1\nTI  - First.\nTI  - Second.\n",
