@@ -81,6 +81,18 @@ std::vector<std::string> ImportReport::Lines() const {
   return lines;
 }
 
+std::string ImportReport::Summary() const {
+  const auto counted = [](int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text = counted(taken, "record imported", "records imported");
+  const int skipped = Count(ImportNote::Kind::kSkipped), cut = Count(ImportNote::Kind::kCut);
+  if (skipped > 0) text += "; " + counted(skipped, "entry skipped", "entries skipped");
+  if (cut > 0)
+    text += (skipped > 0 ? ", " : "; ") + counted(cut, "record cut", "records cut") + " to fit";
+  return text;
+}
+
 std::string SourceText(std::string_view bytes) {
   std::string text;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {

@@ -34,6 +34,9 @@ struct ImportReport {
   int Count(ImportNote::Kind kind) const;
   // "line 12: no ER line, entry skipped" and so on, one line each.
   std::vector<std::string> Lines() const;
+  // "12 records imported", with how many entries were skipped and how many records cut when
+  // any were ("12 records imported; 1 entry skipped, 2 records cut to fit").
+  std::string Summary() const;
 };
 
 // Gets each record read, with the line its entry begins on; returns false to stop the reading

@@ -124,6 +124,7 @@ TEST(PubmedReader, ABrokenEntryIsSkippedWithItsLineAndTheRestIsRead) {
   EXPECT_EQ(r.report.Lines()[0], "line 4: line 6 is not a tag or continuation line, entry skipped");
   EXPECT_EQ(r.report.Lines()[1], "line 12: no authors, title or journal, entry skipped");
   EXPECT_EQ(r.report.Count(ImportNote::Kind::kSkipped), 2);
+  EXPECT_EQ(r.report.Summary(), "2 records imported; 2 entries skipped");
 }
 
 TEST(PubmedReader, OverlongFieldsAreCutAndReportedAndThePmidLineSurvives) {
@@ -149,6 +150,7 @@ TEST(PubmedReader, OverlongFieldsAreCutAndReportedAndThePmidLineSurvives) {
   EXPECT_EQ(r.report.notes[0].kind, ImportNote::Kind::kCut);
   EXPECT_EQ(r.report.notes[0].text,
             "authors, title, abstract, keywords beyond the tenth cut to fit");
+  EXPECT_EQ(r.report.Summary(), "1 record imported; 1 record cut to fit");
 }
 
 TEST(PubmedReader, TheSinkCanStopTheReading) {

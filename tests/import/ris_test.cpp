@@ -110,6 +110,7 @@ TEST(RisReader, BrokenRecordsAreSkippedWithTheirLinesAndTheRestIsRead) {
                                       "line 10: no ER line at the end, entry skipped"}));
   EXPECT_EQ(r.report.Count(ImportNote::Kind::kSkipped), 3);
   EXPECT_EQ(r.report.Count(ImportNote::Kind::kWarning), 1);
+  EXPECT_EQ(r.report.Summary(), "1 record imported; 3 entries skipped");
 }
 
 TEST(RisReader, EncodingsOfTheSource) {
