@@ -17,7 +17,8 @@ class RisWriter : public RecordWriter {
     for (const std::string& name : t.authors) Line("AU", name);
     Text("PY", t.year);
     Text("TI", t.title);
-    Text("JO", t.journal.name);
+    // A book's or report's source is its publisher (or institution), an article's its journal.
+    Text(t.type == 2 || t.type == 3 ? "PB" : "JO", t.journal.name);
     Text("VL", t.journal.volume);
     Text("IS", t.journal.issue);
     const std::string& pages = t.journal.pages;

@@ -197,7 +197,7 @@ TEST(RoundTrip, RisToDatafileToRisKeepsEveryFieldTheRecordHolds) {
       "PY  - 2011\r\n"
       "TI  - A chapter\r\n"
       "TI  - over two lines\r\n"
-      "JO  - The Book\r\n"
+      "PB  - The Publisher\r\n"
       "VL  - 2\r\n"
       "SP  - e17\r\n"
       "KW  - one\r\n"
