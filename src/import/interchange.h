@@ -75,10 +75,11 @@ bool HasContent(const CitationTexts& texts);
 // ("abstract, keywords beyond the tenth"), empty when nothing was.
 LitRecord StoreCitation(const CitationTexts& texts, std::string& cut);
 
-// Where a reader stands: counts the lines of its source and keeps the report.
+// What a reader hands its entries to: stores each citation, gives it to the sink and keeps the
+// report.
 class EntryReporter {
  public:
-  EntryReporter(const CitationSink& sink) : sink_(sink) {}
+  explicit EntryReporter(const CitationSink& sink) : sink_(sink) {}
   // Stores and hands over one citation that began on `line`; skips (and reports) one without
   // content. False when the sink asked to stop.
   bool Deliver(const CitationTexts& texts, int line);
