@@ -73,9 +73,12 @@ const std::map<int, const char*>& Table() {
       {123, "Unable to open export datafile\nI/O Error # "},
       {124, "The records cannot be written into the datafile they are taken from."},
       {125, "The text cannot be written into the temporary file it is made in."},
+      {130, "Problem creating ASCII file\nI/O Error # "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},
+      {164, "Printing could not be completed: the printer or the file did not take the whole "
+            "document"},
   };
   return table;
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kErrorCaption = 160;
 constexpr int kPrinterInitializationFailed = 163;
+constexpr int kPrintingNotCompleted = 164;
 constexpr int kLeftMargin = 10;
 constexpr int kFirstLine = 3;  // the line before the first printed one
 constexpr int kFooterLines = 3;
@@ -176,10 +177,14 @@ void EndPrintJob() {
   PrintJob& job = Job();
   if (!job.active) return;
   if (job.currentLine > kFirstLine) NewPage();
-  if (job.lastEscape > 0 && StillPrinting()) job.device->EndDocument();
+  bool ended = false;
+  if (job.lastEscape > 0 && StillPrinting()) ended = job.device->EndDocument() > 0;
   CloseAbortDialog();
   job.device.reset();
   job.active = false;
+  // A document lost on the way (a PDF file that could not be written, a page the printer
+  // refused) is not passed over in silence; one the user stopped needs no word.
+  if (!ended && !job.cancelled && !job.abortFlag) ShowMessage(kPrintingNotCompleted, kErrorCaption);
 }
 
 }  // namespace litdex

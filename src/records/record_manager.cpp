@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/messages.h"
 #include "data/record.h"
 #include "search/fold_accents.h"
 
@@ -59,6 +60,13 @@ void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places) {
     if (place >= 0 && place < index.Count()) marked[static_cast<size_t>(place)] = true;
   }
   index.DeleteMarked(marked);
+}
+
+bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId) {
+  if (io::RealPath(target) != io::RealPath(own)) return false;
+  Beep(0);
+  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation);
+  return true;
 }
 
 void AppendCapped(std::string& collected, std::string_view text, size_t limit) {

@@ -43,6 +43,10 @@ std::vector<int> DeleteHits(std::vector<int>& hits, const std::vector<int>& line
 // Removes the index entries at these places (ascending) in one pass.
 void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places);
 
+// True, after a beep and the message text `textId` under "Warning", when `target` names the very
+// file `own` does: output into the file it is read from is refused.
+bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId);
+
 // Appends as much of the text as keeps the whole within the limit.
 void AppendCapped(std::string& collected, std::string_view text, size_t limit);
 

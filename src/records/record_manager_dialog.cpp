@@ -46,8 +46,6 @@ constexpr int kDetailFields[] = {select::kNumber,  select::kType,    select::kSt
                                  select::kAuthors, select::kYear,    select::kTitle,
                                  select::kJournal, select::kAbstract};
 
-constexpr auto kPumpInterval = std::chrono::milliseconds(10);
-
 // Texts of our own (in the message table), for failures the older program did not report, and
 // their site codes.
 constexpr int kCreateConversionProblem = 120;
@@ -68,15 +66,8 @@ constexpr int kClosingExportSite = 98;
 
 // Output into the datafile the records are read from would mix it into the records, and a
 // conversion into its own temporary file would never end: both are refused, with a word why.
-bool Refused(const std::string& target, const std::string& own, int textId) {
-  if (io::RealPath(target) != io::RealPath(own)) return false;
-  Beep(0);
-  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation);
-  return true;
-}
-
 bool IsCurrentDatafile(const std::string& target) {
-  return Refused(target, App().datafile.FullName(), kOwnDatafileRefused);
+  return RefusedAsOwnFile(target, App().datafile.FullName(), kOwnDatafileRefused);
 }
 
 // Erases a file of our own; there is nothing to tell when it is gone already.
@@ -172,11 +163,7 @@ bool RecordManagerDialog::AddLines(std::vector<std::string> lines) {
 }
 
 void RecordManagerDialog::PumpBetweenRecords() {
-  if (!App().settings.timeSlicing) return;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < kPumpInterval) return;
-  lastPump_ = now;
-  Pump();
+  if (App().settings.timeSlicing) slicer_.Slice();
 }
 
 void RecordManagerDialog::OutOfSpace() {
@@ -417,7 +404,7 @@ void RecordManagerDialog::Convert() {
   app.fileDialogMode = kStoreConversionData;
   std::string target = app.datafile.Directory() + "*.*";
   if (RunStoreFileDialog(this, target) == ui::kCommandOk &&
-      !Refused(target, temporary, kOwnTemporaryRefused) && !IsCurrentDatafile(target)) {
+      !RefusedAsOwnFile(target, temporary, kOwnTemporaryRefused) && !IsCurrentDatafile(target)) {
     const Busy busy(*this);
     CopyConversionText(temporary, target);
   }

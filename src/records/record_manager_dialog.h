@@ -4,12 +4,12 @@
 // ones. Deleted records leave the index at once and the datafile when the dialog is left.
 // The search result view (SearchResultDialog) is the same dialog over the search hits.
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/progress_dialog.h"
+#include "ui/pump.h"
 
 namespace litdex {
 
@@ -94,7 +94,7 @@ class RecordManagerDialog : public ui::ProgressDialog {
   bool changed_ = false;
   bool busy_ = false;
   int detailsLine_ = -1;  // the line whose record the details show (or failed to)
-  std::chrono::steady_clock::time_point lastPump_{};
+  ui::TimeSlicer slicer_;
 };
 
 // Runs the record manager on the current datafile: 2 when it was left, 3 when its list ran out

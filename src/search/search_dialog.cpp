@@ -12,6 +12,7 @@
 #include "resources/search_templates.h"
 #include "search/history_dialog.h"
 #include "search/numbered_name.h"
+#include "search/search_run_dialog.h"
 #include "ui/routines.h"
 
 namespace litdex {
@@ -200,8 +201,12 @@ void SearchDialog::Keyword() {
 void SearchDialog::Help() { ui::Help(ui::HelpCommand::kKeyword, "Search"); }
 
 void SearchDialog::Search() {
-  if (running_ || !Validate()) return;
-  if (run_) run_(*this);
+  // A click taken while a stopped run is still on its way out waits for the next Search.
+  if (running_ || inRun_ || !Validate()) return;
+  if (!run_) return;
+  inRun_ = true;
+  run_(*this);
+  inRun_ = false;
 }
 
 bool SearchDialog::Validate() {
@@ -286,10 +291,11 @@ void SearchDialog::ShowWaiting() {
   SetItemText(kMatches, "0");
   ProposeAsciiName();
   EnableControls(true);
-  StepGaugeBack(lastPercent_);
-  lastPercent_ = 0;
   SetItemText(kRate, "- - ");
   SetItemText(kStatusLine, "Waiting for input");
+  // Last, as the gauge lets the events through: the dialog is all at rest when they come.
+  StepGaugeBack(lastPercent_);
+  lastPercent_ = 0;
 }
 
 void SearchDialog::EnableControls(bool enabled) {
@@ -308,7 +314,6 @@ void SearchDialog::ShowPercent(int percent) {
 }
 
 void SearchDialog::ResetAfterRun() {
-  ShowWaiting();
   for (int k = 1; k <= kMaxSearchKeys; ++k) {
     SetItemText(KeyId(k), "");
     List(FieldId(k)).Select(-1);
@@ -318,6 +323,8 @@ void SearchDialog::ResetAfterRun() {
   }
   List(FieldId(1)).Select(kAllFields);
   CheckItem(OperatorId(1, kOr), true);
+  // Once the keys are empty, so that the controls come back as the entry rules have them.
+  ShowWaiting();
   FocusItem(KeyId(1));
 }
 
@@ -329,9 +336,7 @@ void SearchDialog::ProposeAsciiName() {
 }
 
 int RunSearchDialog(ui::Window* parent) {
-  // The search run over the chosen datafiles is handed in here; until it is, a valid query
-  // reaches the history and the settings only.
-  SearchDialog dialog(parent, SearchRun{});
+  SearchDialog dialog(parent, RunSearch);
   return dialog.Execute();
 }
 

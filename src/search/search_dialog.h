@@ -70,6 +70,7 @@ class SearchDialog : public ui::ProgressDialog {
   SearchRun run_;
   SearchQuery query_;
   bool running_ = false;
+  bool inRun_ = false;  // the run's handler has not returned yet
   int lastPercent_ = 0;
 };
 

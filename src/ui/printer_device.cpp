@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "data/text_codec.h"
+#include "ui/pump.h"
 #include "ui/quoted.h"
 
 namespace litdex::ui {
@@ -51,6 +52,10 @@ class CupsPrintTarget : public PrintTarget {
   }
   QPagedPaintDevice& Device() override { return printer_; }
   bool Finish() override { return printer_.printerState() != QPrinter::Error; }
+  void Abandon(QPainter& painter) override {
+    printer_.abort();  // before the end, which would send the job
+    painter.end();
+  }
 
  private:
   QPrinter printer_;
@@ -81,6 +86,11 @@ class PdfPrintTarget : public PrintTarget {
   bool Finish() override {
     writer_.reset();
     return file_->commit();
+  }
+  void Abandon(QPainter& painter) override {
+    painter.end();
+    writer_.reset();
+    file_.reset();  // never committed: the temporary file goes, an older file stays
   }
 
  private:
@@ -138,7 +148,15 @@ bool ApplyPageSettings(const std::string& text, QPageLayout& layout) {
   return true;
 }
 
-QtPrintDevice::QtPrintDevice(std::unique_ptr<PrintTarget> target) : target_(std::move(target)) {}
+QtPrintDevice::QtPrintDevice(std::unique_ptr<PrintTarget> target, std::function<bool()> goOn)
+    : target_(std::move(target)), goOn_(std::move(goOn)) {
+  if (!goOn_) {
+    goOn_ = [] {
+      if (!PrintJobAbortRequested()) PumpMessages();
+      return !PrintJobAbortRequested();
+    };
+  }
+}
 
 QtPrintDevice::~QtPrintDevice() = default;
 
@@ -177,6 +195,11 @@ int QtPrintDevice::EndDocument() {
   painter.setFont(PrinterFont());
   const int ascent = QFontMetrics(painter.font(), &device).ascent();
   for (size_t page = 0; page < pages_.size(); ++page) {
+    if (!goOn_()) {
+      target_->Abandon(painter);
+      pages_.clear();
+      return kPrintCancelled;
+    }
     if (page > 0) device.newPage();
     for (const Item& item : pages_[page]) painter.drawText(item.x, item.y + ascent, item.text);
   }

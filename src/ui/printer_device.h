@@ -11,6 +11,7 @@
 #include "print/print_device.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPageLayout;
 
 namespace litdex::ui {
@@ -27,6 +28,9 @@ class PrintTarget {
   virtual QPagedPaintDevice& Device() = 0;
   // The job has been painted: hand it on (or write the file); false when that failed.
   virtual bool Finish() = 0;
+  // The job was stopped while `painter` was painting it on Device(): the painting ends and
+  // nothing of it is to come out.
+  virtual void Abandon(QPainter& painter) = 0;
 };
 
 // A CUPS queue by name, with the page layout the user chose in its setup (or its defaults).
@@ -43,7 +47,10 @@ bool ApplyPageSettings(const std::string& text, QPageLayout& layout);
 
 class QtPrintDevice : public PrintDevice {
  public:
-  explicit QtPrintDevice(std::unique_ptr<PrintTarget> target);
+  // `goOn` is asked before each page is painted at the end of the job, so that the windows
+  // stay usable and the abort dialog can still stop a long job; by default it lets the waiting
+  // events through and asks whether the job was stopped.
+  explicit QtPrintDevice(std::unique_ptr<PrintTarget> target, std::function<bool()> goOn = {});
   ~QtPrintDevice() override;
 
   int StartDocument(const std::string& title) override;
@@ -60,6 +67,7 @@ class QtPrintDevice : public PrintDevice {
     QString text;
   };
   std::unique_ptr<PrintTarget> target_;
+  std::function<bool()> goOn_;
   std::vector<std::vector<Item>> pages_;
   bool started_ = false;
 };

@@ -31,3 +31,14 @@ void PumpMessages() {
 }
 
 }  // namespace litdex::ui
+
+namespace litdex::ui {
+
+void TimeSlicer::Slice() {
+  const std::int64_t now = TickCount();
+  if (now - lastPump_ < kIntervalMs) return;
+  lastPump_ = now;
+  PumpMessages();
+}
+
+}  // namespace litdex::ui

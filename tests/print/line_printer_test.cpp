@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/messages.h"
 #include "print/print_device.h"
 #include "support/message_recorder.h"
 
@@ -23,8 +24,13 @@ struct Log {
 
 class FakeDevice : public PrintDevice {
  public:
-  FakeDevice(Log& log, TextMetrics metrics, int startResult, std::vector<int> frameResults)
-      : log_(log), metrics_(metrics), startResult_(startResult), frames_(std::move(frameResults)) {}
+  FakeDevice(Log& log, TextMetrics metrics, int startResult, std::vector<int> frameResults,
+             int endResult)
+      : log_(log),
+        metrics_(metrics),
+        startResult_(startResult),
+        frames_(std::move(frameResults)),
+        endResult_(endResult) {}
   ~FakeDevice() override { log_.events.push_back("destroyed"); }
 
   int StartDocument(const std::string& title) override {
@@ -45,7 +51,9 @@ class FakeDevice : public PrintDevice {
   }
   int EndDocument() override {
     log_.events.push_back("end");
-    return 1;
+    // The user's click, seen while the pages are being painted.
+    if (endResult_ == kPrintCancelled) AbortPrintJob();
+    return endResult_;
   }
   void AbortDocument() override { log_.events.push_back("abort"); }
 
@@ -54,6 +62,7 @@ class FakeDevice : public PrintDevice {
   TextMetrics metrics_;
   int startResult_;
   std::vector<int> frames_;
+  int endResult_;
 };
 
 class FakeHost : public PrintHost {
@@ -66,7 +75,7 @@ class FakeHost : public PrintHost {
                                             const std::string& port) override {
     log_.events.push_back("device " + device + "|" + driver + "|" + port);
     if (device.empty()) return nullptr;
-    return std::make_unique<FakeDevice>(log_, metrics, startResult, frameResults);
+    return std::make_unique<FakeDevice>(log_, metrics, startResult, frameResults, endResult);
   }
   bool OpenAbortDialog() override {
     log_.events.push_back("dialog open");
@@ -83,6 +92,7 @@ class FakeHost : public PrintHost {
   TextMetrics metrics{12, 4, 6, 140};
   int startResult = 1;
   std::vector<int> frameResults;
+  int endResult = 1;
   bool dialogOpens = true;
   int pumps = 0;
   std::function<void(int pump)> onPump;
@@ -355,6 +365,7 @@ TEST(LinePrinter, ANewJobClearsTheAbortFlag) {
 
 TEST(LinePrinter, APageThatCannotBeEjectedStopsThePagesAndTheDocumentEnd) {
   Log log;
+  MessageRecorder rec;
   FakeHost host(log);
   host.frameResults = {kPrintError};
   ASSERT_TRUE(StartPrintJob("Doc"));
@@ -362,6 +373,44 @@ TEST(LinePrinter, APageThatCannotBeEjectedStopsThePagesAndTheDocumentEnd) {
   EndPrintJob();
   EXPECT_EQ(log.events, Framed({"draw 10 56 L1", "draw 10 70 L2", "draw 10 84 L3", "draw 10 98 L4",
                                 "frame", "draw 10 56 L5", "draw 10 70 L6"}));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text, MessageText(164));
+}
+
+// The user hears of a document that did not come out whole, unless he stopped it himself.
+TEST(LinePrinter, ADocumentThatWasNotCompletedIsReported) {
+  struct Case {
+    const char* what;
+    std::vector<int> frames;
+    int endResult;
+    bool aborted;
+    bool message;
+  } cases[] = {
+      {"all went well", {}, 1, false, false},
+      {"the document could not be ended", {}, kPrintError, false, true},
+      {"a page could not be ejected", {kPrintError}, 1, false, true},
+      {"the user stopped the job", {}, 1, true, false},
+      {"the user stopped it while its pages were painted", {}, kPrintCancelled, false, false},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    MessageRecorder rec;
+    FakeHost host(log);
+    host.frameResults = c.frames;
+    host.endResult = c.endResult;
+    ASSERT_TRUE(StartPrintJob("Doc")) << c.what;
+    for (int i = 1; i <= 6; ++i) PrintLine("L" + std::to_string(i));
+    if (c.aborted) AbortPrintJob();
+    EndPrintJob();
+    ASSERT_EQ(rec.messages.size(), c.message ? 1u : 0u) << c.what;
+    if (c.message) {
+      EXPECT_EQ(rec.messages[0].text,
+                "Printing could not be completed: the printer or the file did not take the whole "
+                "document")
+          << c.what;
+      EXPECT_EQ(rec.messages[0].caption, "Error") << c.what;
+    }
+  }
 }
 
 TEST(LinePrinter, ASecondStartWhileAJobRunsIsRefused) {

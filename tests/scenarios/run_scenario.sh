@@ -6,6 +6,8 @@
 #                $WORK in it stands for the working directory
 #   NAME.out     the expected transcript; $WORK stands for the working directory (no '/' after)
 #   NAME.files/  copied into the working directory first (optional)
+#   NAME.setup   a bash script run in the working directory next (optional), with $LITDEX_CLI
+#                and $WORK set: it makes files too large to keep beside the script
 #   NAME.check   a bash script run in the working directory afterwards (optional), with
 #                $LITDEX_CLI, $LITDEX_SCENARIO and $WORK set and lib.sh sourced; it checks
 #                the files' bytes (and may run a second script, a restart, in the same
@@ -23,6 +25,9 @@ rm -rf "$work"
 mkdir -p "$work/win"
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
+if [ -f "$dir/$name.setup" ]; then
+  (cd "$work" && LITDEX_CLI="$cli" WORK="$work" bash "$dir/$name.setup") || { echo "$name.setup failed"; exit 1; }
+fi
 
 sed "s|\$WORK|$work|g" "$script" > "$work/.scenario.scn"
 options=$(sed -n 's/^#! options: //p' "$script")

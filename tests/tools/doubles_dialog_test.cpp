@@ -137,6 +137,23 @@ TEST_F(DoublesDialogTest, AFailedBackupKeepsEveryRecord) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// A datafile that cannot be closed after the scan is reported, and the removed records still
+// leave the file through the save.
+TEST_F(DoublesDialogTest, AFailedCloseAfterTheScanIsReportedAndTheSaveStillFollows) {
+  UseLees();
+  io::InjectFault(io::Op::kClose, 1, io::kDiskWrite);
+  driver.On("SAVING", [](ui::Dialog&) {});
+  const int result = Run([](DoublesDialog& d) {
+    d.ClickItem(doubles::kConfirmation);
+    d.ClickItem(doubles::kStart);
+  });
+  EXPECT_EQ(result, 1);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].text, testing::IoErrorText(41, io::kDiskWrite, 2));
+  EXPECT_EQ(NumbersInFile(), (std::vector<std::string>{"3", "1"}));
+  EXPECT_EQ(testing::ReadBytes(BackupPath()), before);
+}
+
 TEST_F(DoublesDialogTest, AFailedReadEndsTheScanAndLeavesOnlyCancel) {
   UseLees();
   io::InjectFault(io::Op::kRead, 1, io::kDiskRead);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <filesystem>
 
 #include "app/app_state.h"
 #include "data/io.h"
@@ -136,6 +137,41 @@ TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
   EXPECT_EQ(ReadBytes(path), "the old file");
   EXPECT_EQ(Files(), (Lines{"result.pdf"}));
   EXPECT_EQ(AbortDialog(), nullptr);
+}
+
+// A PDF file that cannot be put in place at the end is said to be missing, not passed over.
+TEST_F(PdfPrintTest, APdfThatCannotBeWrittenIsReported) {
+  const std::string folder = out.File("gone");
+  ASSERT_TRUE(io::MakeDirectories(folder));
+  Name(folder + "/result.pdf");
+  ASSERT_TRUE(StartPrintJob("Litdex ASCII editor"));
+  PrintLine("first");
+  std::filesystem::remove_all(folder);
+  messages.Expect(
+      "Printing could not be completed: the printer or the file did not take the whole document",
+      kIdOk);
+  EndPrintJob();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Error");
+  EXPECT_TRUE(Files().empty());
+}
+
+// The pages are painted at the end of the job; the abort dialog can still stop it between two
+// pages, and then no file comes of it.
+TEST_F(PdfPrintTest, AJobStoppedWhileItsPagesArePaintedLeavesTheOldFile) {
+  const std::string path = out.File("result.pdf");
+  WriteBytes(path, "the old file");
+  int asked = 0;
+  ui::QtPrintDevice device(ui::PdfTarget([&] { return std::optional<std::string>(path); }, ""),
+                           [&] { return ++asked < 2; });
+  ASSERT_GT(device.StartDocument("Doc"), 0);
+  device.DrawText(10, 100, "first page");
+  ASSERT_GT(device.NewFrame(), 0);
+  device.DrawText(10, 100, "second page");
+  EXPECT_EQ(device.EndDocument(), kPrintCancelled);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(ReadBytes(path), "the old file");
+  EXPECT_EQ(Files(), (Lines{"result.pdf"}));
 }
 
 TEST_F(PdfPrintTest, NoFileNameMeansNoJobAndNoMessage) {

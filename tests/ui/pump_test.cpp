@@ -50,5 +50,26 @@ TEST(PumpMessages, AQuitRequestEndsTheProgramWithZero) {
   EXPECT_EQ(exits.codes, (std::vector<int>{0}));
 }
 
+TEST(TimeSlicer, PumpsAtOnceAndThenOnlyWhenFiveMillisecondsHavePassed) {
+  std::int64_t now = 0;
+  SetTickCountRoutine([&now] { return now; });
+  const struct {
+    std::int64_t at;
+    bool pumps;
+  } slices[] = {{1000, true}, {1001, false}, {1004, false},
+                {1005, true}, {1009, false}, {1010, true}};
+  TimeSlicer slicer;
+  for (const auto& slice : slices) {
+    now = slice.at;
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    slicer.Slice();
+    EXPECT_EQ(ran, slice.pumps) << slice.at;
+    // A waiting event is let through by the next slice that pumps.
+    if (!ran) QCoreApplication::processEvents();
+  }
+  SetTickCountRoutine(nullptr);
+}
+
 }  // namespace
 }  // namespace litdex::ui
