@@ -122,7 +122,7 @@ class LatexDecoder {
     if (out_.empty()) return;
     if (paragraph) {
       while (!out_.empty() && out_.back() == ' ') out_.pop_back();
-      if (out_.back() != '\n') out_ += "\n";
+      if (!out_.empty() && out_.back() != '\n') out_ += "\n";
     } else if (out_.back() != ' ' && out_.back() != '\n') {
       out_ += ' ';
     }

@@ -86,7 +86,7 @@ TEST(BibtexReader, LatexAccentsAndSpecialCharacters) {
       {"\\textit {x}", "x"},
       {"a \\\\ b", "a b"},
       {"\\textbackslash{}", "\\"},
-      {"  spaced \n  out  ", "spaced out"},
+      {"  spaced \n  out  ", "spaced out"}, {"\\quad\n\nx", "x"},
       {"d{\\\"{u}}rer", "d\xFCrer"},
   };
   for (const auto& c : cases) {
