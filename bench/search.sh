@@ -29,25 +29,11 @@ if ! cmp -s "$work/ours" "$work/grep"; then
 fi
 echo "both find $(wc -l < "$work/ours") of 16380 records"
 
-# Milliseconds of the fastest and the mean of RUNS runs of a command.
-timed() {
-  local best=0 total=0 start end us
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    # Not /dev/null: grep notices it and stops at the first match.
-    "$@" > "$work/out"
-    end=$(date +%s%N)
-    us=$(( (end - start) / 1000 ))
-    total=$((total + us))
-    if [ "$best" -eq 0 ] || [ "$us" -lt "$best" ]; then best=$us; fi
-  done
-  echo "$best $((total / runs))"
-}
-read -r ours_best ours_mean < <(timed "$cli" search --count "${keys[@]}" "$work/corpus.lxf")
-read -r grep_best grep_mean < <(timed env LC_ALL=C grep -c -i -F -f "$work/keys" "$work/corpus.tsv")
+source "$root/bench/timing.sh"
+read -r ours_best ours_mean < <(timed "$runs" : "$cli" search --count "${keys[@]}" "$work/corpus.lxf")
+read -r grep_best grep_mean < <(timed "$runs" : env LC_ALL=C grep -c -i -F -f "$work/keys" "$work/corpus.tsv")
 # For scale: only reading the datafile, which is 2.7 times the size of its dump.
-read -r cat_best cat_mean < <(timed cat "$work/corpus.lxf")
-ms() { awk -v us="$1" 'BEGIN { printf "%.1f ms", us / 1000 }'; }
+read -r cat_best cat_mean < <(timed "$runs" : cat "$work/corpus.lxf")
 echo "litdex-cli search: best $(ms "$ours_best"), mean $(ms "$ours_mean")"
 echo "grep -c -i -F:     best $(ms "$grep_best"), mean $(ms "$grep_mean")"
 echo "cat of the datafile: best $(ms "$cat_best"), mean $(ms "$cat_mean")"

@@ -16,6 +16,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "editor/ascii_editor_window.h"
+#include "import/import_dialog.h"
 #include "keywords/file_check_dialog.h"
 #include "keywords/index_list_dialog.h"
 #include "keywords/keyword_edit_dialog.h"
@@ -186,7 +187,7 @@ void MainDialog::Search() {
 
 void MainDialog::Import() {
   if (!NeedsDatafile()) return;
-  UpdateMainWindow();
+  if (RunImportCommand(this)) UpdateMainWindow();
 }
 
 void MainDialog::Edit() {

@@ -85,6 +85,24 @@ const std::vector<Command>& Commands() {
        "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
        "datafile that cannot be read.",
        {}, {}, 0, nullptr, RunSearch},
+      {"import", "import medline|dsi SOURCE INTO.lxf",
+       "Appends the citations of a MEDLINE or DSI text download to the datafile INTO.lxf,\n"
+       "read as the program's import reads them (line ends CR LF, CR or LF), each record\n"
+       "written whole. INTO.lxf is created when it is missing; it cannot be SOURCE\n"
+       "itself. Prints \"N records imported\" on standard error. The record list holds at\n"
+       "most 16380 records: an import that would pass them stops before the first that\n"
+       "does not fit and keeps those before it. Exit status 0 when every citation was\n"
+       "imported, 1 when a file could not be read or written or the list was full, 2 for\n"
+       "a usage error.",
+       {}, {}, 3, RunImport},
+      {"merge", "merge [--records N,M-K,...] SOURCE.lxf INTO.lxf",
+       "Appends the records of the datafile SOURCE.lxf to INTO.lxf byte for byte, all of\n"
+       "them or those at the positions --records names (counted from 0 in file order, as\n"
+       "litdex-cli dump lists them; ranges N-K include both ends), copied in ascending\n"
+       "order and each once. Numbers are copied unchanged and nothing is renumbered.\n"
+       "INTO.lxf is created when it is missing; it cannot be SOURCE.lxf itself. Prints\n"
+       "\"N records imported\" on standard error; exit status as for import.",
+       {"records"}, {}, 2, RunMerge},
       {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|ris|kwl N OUT | keys",
        "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
        "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"

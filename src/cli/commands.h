@@ -35,6 +35,8 @@ int RunCompact(const Arguments& args);
 int RunFormat(const Arguments& args);
 int RunKeywords(const Arguments& args);
 int RunIndex(const Arguments& args);
+int RunImport(const Arguments& args);
+int RunMerge(const Arguments& args);
 int RunSearch(const Command& command, const std::vector<std::string>& words);
 int RunMakeCorpus(const Command& command, const std::vector<std::string>& words);
 int RunDoubles(const Arguments& args);

@@ -337,10 +337,12 @@ std::string DsiCitation(const Citation& c) {
   std::vector<std::string> names;
   for (size_t a = 0; a < c.surnames.size(); ++a)
     names.push_back(c.initials[a] + " " + c.surnames[a]);
-  // The tag fills the first eight columns; continuation lines begin in the ninth.
+  // A blank and the tag fill the first eight columns (the keyword line's six characters " Kwd: "
+  // are what the importer drops once its blanks are merged); continuation lines begin in the
+  // ninth.
   const std::string indent(8, ' ');
   const auto field = [&indent](const std::string& tag, const std::string& text) {
-    return Wrapped(tag + std::string(8 - tag.size(), ' '), text, indent);
+    return Wrapped(" " + tag + std::string(7 - tag.size(), ' '), text, indent);
   };
   std::string out = field("Au:", Joined(names, ", "));
   out += field("Ti:", c.title);

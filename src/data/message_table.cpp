@@ -74,6 +74,8 @@ const std::map<int, const char*>& Table() {
       {124, "The records cannot be written into the datafile they are taken from."},
       {125, "The text cannot be written into the temporary file it is made in."},
       {130, "Problem creating ASCII file\nI/O Error # "},
+      {140, "Not every record could be imported: the record list holds at most 16380 records, "
+            "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

@@ -100,7 +100,11 @@ RecordManagerDialog::RecordManagerDialog(ui::Window* parent)
     : RecordManagerDialog(parent, kManageMode) {}
 
 RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode)
-    : ProgressDialog(parent, kSelectTemplate, 1, false), mode_(mode) {
+    : RecordManagerDialog(parent, mode, kSelectTemplate) {}
+
+RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode,
+                                         const ui::DialogTemplate& dialogTemplate)
+    : ProgressDialog(parent, dialogTemplate, 1, false), mode_(mode) {
   OnSelectionChanged(kList, &RecordManagerDialog::ListSelectionChanged);
   // A key or a click changes the selection and the focus line one after the other, in either
   // order: the details follow each, reading a record only for a line not shown yet.
@@ -220,15 +224,8 @@ void RecordManagerDialog::ShowDetails(bool reread) {
   if (IndexPositionOf(line) < 0 || (!reread && line == detailsLine_)) return;
   // Also after a failed read, so that the one change is reported once.
   detailsLine_ = line;
-  AppState& app = App();
-  if (!OpenDatafile(app.datafile)) return;
-  ReadLineRecord(line);
-  if (CheckIO(72, mode_.detailsReadSite)) {
-    CloseDatafile(app.datafile);
-    return;
-  }
-  CloseDatafile(app.datafile);
-  const LitRecord& record = *app.currentRecord;
+  if (!ReadDetailsRecord(line)) return;
+  const LitRecord& record = *App().currentRecord;
   SetItemText(select::kNumber, GetField(record, Field::kNumber));
   SetItemText(select::kType, DetailTypeName(record.publicationType));
   SetItemText(select::kStatus, DetailStatusName(record.status));
@@ -237,6 +234,18 @@ void RecordManagerDialog::ShowDetails(bool reread) {
   SetItemText(select::kTitle, GetField(record, Field::kTitle));
   SetItemText(select::kJournal, GetField(record, Field::kJournal));
   SetItemText(select::kAbstract, GetField(record, Field::kAbstract));
+}
+
+bool RecordManagerDialog::ReadDetailsRecord(int line) {
+  AppState& app = App();
+  if (!OpenDatafile(app.datafile)) return false;
+  ReadLineRecord(line);
+  if (CheckIO(72, mode_.detailsReadSite)) {
+    CloseDatafile(app.datafile);
+    return false;
+  }
+  CloseDatafile(app.datafile);
+  return true;
 }
 
 void RecordManagerDialog::ClearDetails() {

@@ -33,6 +33,10 @@ class RecordManagerDialog : public ui::ProgressDialog {
 
  protected:
   RecordManagerDialog(ui::Window* parent, const Mode& mode);
+  // On a template of its own that has the list, the search line, the details, "Select all" and
+  // "&Options" of the record manager's (the merge's record selection).
+  RecordManagerDialog(ui::Window* parent, const Mode& mode,
+                      const ui::DialogTemplate& dialogTemplate);
 
   void SetupWindow() override;
   // Sets the caption and adds the lines; false when the opening stops there.
@@ -42,6 +46,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
   // Takes the records of these lines (ascending) out of the index, and out of whatever else
   // refers to index positions.
   virtual void RemoveRecords(const std::vector<int>& lines);
+  // Reads the record a line's details show into App().currentRecord; false after the failure
+  // has been reported. By default from the current datafile, with message 72.
+  virtual bool ReadDetailsRecord(int line);
 
   // Adds list lines in one step, keeping their folded texts for the incremental search; false
   // when the list ran out of space (the dialog has then been ended).

@@ -1,6 +1,8 @@
 #pragma once
 // The templates of the two file-name dialogs.
 
+#include <vector>
+
 #include "ui/dialog_template.h"
 
 namespace litdex {
@@ -10,5 +12,9 @@ extern const ui::DialogTemplate kStoreFileTemplate;  // "STOREFILE": name a file
 // The ASCII editor's: "FILEOPEN" a text file to open, "FILESAVE" the name to save a text as.
 extern const ui::DialogTemplate kTextOpenTemplate;
 extern const ui::DialogTemplate kTextSaveTemplate;
+
+// The controls of a file dialog: name field, directory, file and directory lists, the accept
+// button (1) with its text, "&Cancel" (2) and "&Help" (905), in 250 x 145 dialog units.
+std::vector<ui::ControlTemplate> FileDialogControls(const char* okText);
 
 }  // namespace litdex

@@ -110,35 +110,40 @@ const DialogTemplate kAbstractTemplate{
     "bordlg",
 };
 
+std::vector<ControlTemplate> WithRecordListAndDetails(std::vector<ControlTemplate> buttons) {
+  std::vector<ControlTemplate> controls = {
+      StaticText(-1, "Search:", {6, 6, 112, 10}),
+      Edit(select::kSearch, {6, 16, 112, 16}, 50),
+      ListBox(select::kList, {6, 36, 112, 214}, kExtendedSelection),
+      StaticText(-1, "Selections", {124, 6, 50, 10}),
+      StaticText(select::kSelections, "", {124, 16, 50, 10}),
+      StaticText(-1, "Number:", {178, 6, 50, 10}),
+      StaticText(select::kNumber, "", {178, 16, 50, 10}),
+      StaticText(-1, "Type:", {232, 6, 58, 10}),
+      StaticText(select::kType, "", {232, 16, 58, 10}),
+      StaticText(-1, "Status:", {294, 6, 36, 10}),
+      StaticText(select::kStatus, "", {294, 16, 36, 10}),
+      StaticText(-1, "Author(s):", {124, 30, 206, 10}),
+      MultiLineEdit(select::kAuthors, {124, 40, 206, 30}, 150, kReadOnly),
+      StaticText(-1, "Year:", {124, 74, 60, 10}),
+      Edit(select::kYear, {124, 84, 60, 16}, 8, kReadOnly),
+      StaticText(-1, "Title:", {124, 104, 206, 10}),
+      MultiLineEdit(select::kTitle, {124, 114, 206, 36}, 300, kReadOnly),
+      StaticText(-1, "Journal:", {124, 154, 206, 10}),
+      MultiLineEdit(select::kJournal, {124, 164, 206, 26}, 150, kReadOnly),
+      StaticText(-1, "Abstract:", {124, 194, 206, 10}),
+      MultiLineEdit(select::kAbstract, {124, 204, 206, 46}, 1499, kReadOnly),
+  };
+  controls.insert(controls.end(), buttons.begin(), buttons.end());
+  return controls;
+}
+
 // Not centred: it opens at this place over the main window. The gauge runs along the bottom.
 const DialogTemplate kSelectTemplate{
     "SELECT",
     "Manage records",
     {8, 8, 408, 262},
-    {
-        StaticText(-1, "Search:", {6, 6, 112, 10}),
-        Edit(select::kSearch, {6, 16, 112, 16}, 50),
-        ListBox(select::kList, {6, 36, 112, 214}, kExtendedSelection),
-
-        StaticText(-1, "Selections", {124, 6, 50, 10}),
-        StaticText(select::kSelections, "", {124, 16, 50, 10}),
-        StaticText(-1, "Number:", {178, 6, 50, 10}),
-        StaticText(select::kNumber, "", {178, 16, 50, 10}),
-        StaticText(-1, "Type:", {232, 6, 58, 10}),
-        StaticText(select::kType, "", {232, 16, 58, 10}),
-        StaticText(-1, "Status:", {294, 6, 36, 10}),
-        StaticText(select::kStatus, "", {294, 16, 36, 10}),
-        StaticText(-1, "Author(s):", {124, 30, 206, 10}),
-        MultiLineEdit(select::kAuthors, {124, 40, 206, 30}, 150, kReadOnly),
-        StaticText(-1, "Year:", {124, 74, 60, 10}),
-        Edit(select::kYear, {124, 84, 60, 16}, 8, kReadOnly),
-        StaticText(-1, "Title:", {124, 104, 206, 10}),
-        MultiLineEdit(select::kTitle, {124, 114, 206, 36}, 300, kReadOnly),
-        StaticText(-1, "Journal:", {124, 154, 206, 10}),
-        MultiLineEdit(select::kJournal, {124, 164, 206, 26}, 150, kReadOnly),
-        StaticText(-1, "Abstract:", {124, 194, 206, 10}),
-        MultiLineEdit(select::kAbstract, {124, 204, 206, 46}, 1499, kReadOnly),
-
+    WithRecordListAndDetails({
         DefaultButton(select::kEdit, "&Edit", {336, 6, 66, 14}),
         PushButton(select::kLeave, "&Cancel", {336, 22, 66, 14}),
         PushButton(select::kDelete, "&Delete", {336, 44, 66, 14}),
@@ -151,7 +156,7 @@ const DialogTemplate kSelectTemplate{
         PushButton(select::kHelp, "&Help", {336, 236, 66, 14}),
 
         Gauge(select::kGauge, {0, 256, 408, 6}),
-    },
+    }),
     "bordlg",
 };
 

@@ -2,6 +2,8 @@
 // The templates of the record input dialog and the three small dialogs it runs, and of the
 // record manager, with the ids of their controls.
 
+#include <vector>
+
 #include "ui/dialog_template.h"
 
 namespace litdex {
@@ -11,6 +13,11 @@ extern const ui::DialogTemplate kIncompleteTemplate;  // "INCOMPLETE"
 extern const ui::DialogTemplate kUnusedTemplate;      // "UNUSED"
 extern const ui::DialogTemplate kAbstractTemplate;    // "ABSTRACT"
 extern const ui::DialogTemplate kSelectTemplate;      // "SELECT"
+
+// The record manager's search line, list and details (the left 330 of its 408 x 250 dialog
+// units), followed by the buttons given.
+std::vector<ui::ControlTemplate> WithRecordListAndDetails(
+    std::vector<ui::ControlTemplate> buttons);
 
 namespace add {
 inline constexpr int kNumber = 460;

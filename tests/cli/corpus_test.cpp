@@ -7,13 +7,17 @@
 
 #include "cli/cli_run.h"
 #include "data/text_codec.h"
+#include "import/dsi.h"
+#include "import/medline.h"
 #include "keywords/keyword_list.h"
 #include "search/matching.h"
+#include "support/keeping_sink.h"
 #include "support/temp_dir.h"
 
 namespace litdex::cli {
 namespace {
 
+using testing::KeepingSink;
 using testing::ReadBytes;
 using testing::TempDir;
 
@@ -129,13 +133,37 @@ TEST_F(CorpusTest, MedlineAndDsiDownloadsHaveTheirTaggedLayouts) {
   int feeds = 0, authors = 0, years = 0;
   for (const std::string& line : dsi) {
     feeds += line == "\f";
-    authors += line.rfind("Au:     ", 0) == 0 && line[8] != ' ';
-    years += line.rfind("So:     ", 0) == 0 && line.back() == ')';
+    authors += line.rfind(" Au:    ", 0) == 0 && line[8] != ' ';
+    years += line.rfind(" So:    ", 0) == 0 && line.back() == ')';
     EXPECT_LE(line.size(), 255u);
   }
   EXPECT_EQ(feeds, n);
   EXPECT_EQ(authors, n);
   EXPECT_EQ(years, n);
+}
+
+// The downloads read back through the importers give each citation's authors, year and (for
+// DSI) keywords, so benchmarks import what they are meant to.
+TEST_F(CorpusTest, DownloadsReadBackThroughTheImporters) {
+  const int n = 60;
+  KeepingSink medline, dsi;
+  ReadMedline(MemoryBlocks(Make("medline", n)), medline);
+  ReadDsi(MemoryBlocks(Make("dsi", n)), dsi);
+  ASSERT_EQ(medline.records.size(), static_cast<size_t>(n));
+  ASSERT_EQ(dsi.records.size(), static_cast<size_t>(n));
+  Corpus corpus(1);
+  for (int i = 0; i < n; ++i) {
+    const Citation c = corpus.Next(i);
+    EXPECT_EQ(medline.records[i].year, c.year) << i;
+    EXPECT_EQ(medline.records[i].authors.substr(0, c.surnames[0].size()), c.surnames[0]) << i;
+    EXPECT_FALSE(medline.records[i].abstract.empty()) << i;
+    EXPECT_EQ(dsi.records[i].year, c.year) << i;
+    EXPECT_EQ(dsi.records[i].authors.substr(0, c.surnames[0].size() + 2), c.surnames[0] + ", ")
+        << i;
+    std::vector<std::string> keywords(c.keywords.begin(),
+                                      c.keywords.begin() + std::min<size_t>(c.keywords.size(), 10));
+    EXPECT_EQ(dsi.records[i].keywords, keywords) << i;
+  }
 }
 
 TEST_F(CorpusTest, KeywordListsHoldDistinctSortedLowerCaseKeywords) {

@@ -1,6 +1,6 @@
 // The BibTeX reader on any bytes.
 
-#include "interchange_fuzz.h"
+#include "interchange_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return litdex::FuzzReader(litdex::InterchangeFormat::kBibtex, data, size);

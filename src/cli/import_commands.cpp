@@ -1,0 +1,148 @@
+// import and merge: records of MEDLINE and DSI downloads and of other datafiles appended to a
+// datafile from a shell, through the program's own readers and append.
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "data/load_save.h"
+#include "data/messages.h"
+#include "data/settings_file.h"
+#include "import/dsi.h"
+#include "import/import_checks.h"
+#include "import/medline.h"
+#include "import/merge.h"
+
+namespace litdex::cli {
+namespace {
+
+// INTO.lxf made current as the program makes a datafile current, created when missing.
+struct Into {
+  Settings settings = DefaultSettings("./");
+  CurrentDatafile datafile{settings};
+  RecordIndex index;
+};
+
+// Names INTO, checks SOURCE against it as the import command does, creates INTO when it is
+// missing and loads its index. Gives the exit status when it cannot go on.
+std::optional<int> Prepare(const std::string& source, const std::string& intoName, Into& into) {
+  if (!NameDatafile(intoName, into.datafile)) return kExitUsage;
+  if (!CheckSourceFound(source)) return kExitFailed;
+  const std::string into_ = into.datafile.FullName();
+  if (!CheckNotIntoItself(source, into_)) return kExitUsage;
+  if (!io::Exists(into_)) {
+    const std::string directory = into.datafile.Directory();
+    const std::string base = into.datafile.BaseName();
+    if (!CreateDatafile(into.datafile, directory, base) || !CloseDatafile(into.datafile)) {
+      return kExitFailed;
+    }
+    into.datafile.openFlag = true;
+  }
+  NoProgress progress;
+  if (!LoadDatafile(into.datafile, into.index, progress)) return kExitFailed;
+  return std::nullopt;
+}
+
+int Finish(ImportTarget& target, bool failed) {
+  target.Flush();
+  std::cerr << target.Count() << " records imported\n";
+  return failed ? kExitFailed : kExitOk;
+}
+
+// "5,2,9" or "0-3,7": positions from 0, at most 65535; nullopt when malformed.
+std::optional<std::vector<uint16_t>> ParsePositions(const std::string& text) {
+  std::vector<uint16_t> positions;
+  const auto number = [](const std::string& t) -> std::optional<long> {
+    if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != t.npos) return {};
+    const long n = std::stol(t);
+    if (n > 65535) return {};
+    return n;
+  };
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == text.npos) end = text.size();
+    const std::string item = text.substr(start, end - start);
+    const size_t dash = item.find('-');
+    const auto from = number(item.substr(0, dash));
+    const auto to = dash == item.npos ? from : number(item.substr(dash + 1));
+    if (!from || !to || *to < *from) return {};
+    for (long p = *from; p <= *to; ++p) positions.push_back(static_cast<uint16_t>(p));
+    start = end + 1;
+  }
+  // As the selection dialog hands them over: ascending, each once.
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+}  // namespace
+
+int RunImport(const Arguments& args) {
+  const std::string& kind = args.positional[0];
+  if (kind != "medline" && kind != "dsi") {
+    std::cerr << "litdex-cli: " << kind << ": not a download kind (medline or dsi)\n";
+    return kExitUsage;
+  }
+  const std::string& source = args.positional[1];
+  Into into;
+  if (const auto status = Prepare(source, args.positional[2], into)) return *status;
+  ImportTarget target(into.datafile, into.index);
+  TargetSink::Options options;
+  options.heldOpen = kind == "medline";
+  TargetSink sink(target, options);
+  if (kind == "medline") {
+    io::File file;
+    file.Open(source, io::File::Mode::kReadOnly);
+    if (CheckIO(80, 78)) return kExitFailed;
+    if (!OpenDatafile(into.datafile)) return kExitFailed;
+    ReadMedline(FileBlocks(file), sink);
+    const bool closed = CloseDatafile(into.datafile);
+    return Finish(target, sink.Failed() || !closed);
+  }
+  io::File file;
+  file.Open(source, io::File::Mode::kReadOnly);
+  if (CheckIO(80, 78)) return kExitFailed;
+  ReadDsi(FileBlocks(file), sink);
+  return Finish(target, sink.Failed());
+}
+
+int RunMerge(const Arguments& args) {
+  std::optional<std::vector<uint16_t>> positions;
+  if (const auto records = args.Option("records")) {
+    positions = ParsePositions(*records);
+    if (!positions) {
+      std::cerr << "litdex-cli: --records " << *records
+                << ": not a list of positions (N,M-K,... counted from 0)\n";
+      return kExitUsage;
+    }
+  }
+  const std::string& source = args.positional[0];
+  if (positions && !positions->empty() && io::Exists(source)) {
+    const int64_t size = io::FileSize(source);
+    const int64_t count = size < 0 ? 0 : size / static_cast<int64_t>(kRecordSize);
+    if (positions->back() >= count) {
+      std::cerr << "litdex-cli: " << source << " has no record at position " << positions->back()
+                << " (it holds " << count << ")\n";
+      return kExitUsage;
+    }
+  }
+  Into into;
+  if (const auto status = Prepare(source, args.positional[1], into)) return *status;
+  ImportTarget target(into.datafile, into.index);
+  MergeObserver observer;
+  bool merged = false;
+  if (!positions) {
+    merged = MergeAll(source, target, observer);
+  } else {
+    SelectionsFile selections;
+    merged = WriteSelections(selections.Path(), *positions) &&
+             MergeSelected(source, selections.Path(), target, observer);
+  }
+  return Finish(target, !merged);
+}
+
+}  // namespace litdex::cli

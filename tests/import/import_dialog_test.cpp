@@ -1,0 +1,175 @@
+// The import dialog and the import command with its importers' dialogs.
+
+#include "import/import_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "data/io.h"
+#include "data/load_save.h"
+#include "data/messages.h"
+#include "gui_support/modal_driver.h"
+#include "gui_support/scripted_messages.h"
+#include "resources/import_templates.h"
+#include "support/datafile_fixture.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+namespace litdex {
+namespace {
+
+using testing::AuthorsInFile;
+using testing::IoErrorText;
+using testing::ModalDriver;
+using testing::ScriptedMessages;
+using testing::TempDir;
+using testing::WriteBytes;
+using testing::WriteDatafile;
+using Lines = std::vector<std::string>;
+
+class ImportCommandTest : public ::testing::Test {
+ protected:
+  ImportCommandTest() {
+    ResetApp();
+    WriteDatafile(dir.File("lit.lxf"), {{"Old, A.", "1"}});
+    App().datafile.Name(dir.Path(), "lit");
+    App().datafile.openFlag = true;
+    NoProgress progress;
+    LoadDatafile(App().datafile, App().index, progress);
+    WriteBytes(dir.File("m.doc"), "AU: Smith J\r\nSO: Lancet, 1993\r\nAU: Doe K\r\nAB: x\r\n");
+    WriteBytes(dir.File("d.txt"),
+               " Au:    J Roe\r\n Ti:    T\r\n So:    S\r\n\f\r\n"
+               " Au:    K Poe\r\n Ti:    U\r\n So:    S\r\n");
+  }
+  ~ImportCommandTest() override { io::ClearFaults(); }
+
+  // The import dialog answered with a file type and a name; the importer's dialog runs alone.
+  bool Import(int type, const std::string& name, const char* importer) {
+    driver.On("IMPORT", [type, name](ui::Dialog& d) {
+      d.SelectItem(import::kFileType, type);
+      d.TypeItem(ui::kFileNameId, name);
+      d.ClickItem(1);
+    });
+    if (importer) driver.On(importer, [](ui::Dialog&) {});
+    return RunImportCommand(nullptr);
+  }
+
+  TempDir dir;
+  ModalDriver driver;
+  ScriptedMessages messages;
+};
+
+TEST_F(ImportCommandTest, FileTypesSetMaskCheckBoxAndResult) {
+  const struct {
+    std::vector<int> types;  // chosen in turn
+    bool tick;               // the check box ticked before the last choice
+    const char* mask;
+    bool boxEnabled, boxChecked;
+    int result;
+  } rows[] = {
+      {{0}, true, "*.lxf", true, true, kImportAllRecords},
+      {{0}, false, "*.lxf", true, false, kImportChooseRecords},
+      {{1}, true, "*.txt", false, false, kImportDsi},
+      {{2}, true, "*.doc", false, false, kImportMedline},
+      {{1, 0}, true, "*.lxf", true, false, kImportChooseRecords},
+  };
+  for (const auto& row : rows) {
+    std::string path = dir.Path() + "*.lxf";
+    ImportDialog dialog(nullptr, path);
+    const int result = testing::RunModalOn(dialog, [&](ui::Dialog& d) {
+      EXPECT_EQ(d.List(import::kFileType).Lines(),
+                (Lines{"Litdex file", "DSI ASCII formatted", "MEDLINE ASCII formatted"}));
+      EXPECT_EQ(d.List(import::kFileType).Selection(), 0);
+      EXPECT_FALSE(d.IsItemChecked(import::kAllRecords));
+      for (size_t i = 0; i < row.types.size(); ++i) {
+        if (i + 1 == row.types.size() && row.tick) d.ClickItem(import::kAllRecords);
+        d.SelectItem(import::kFileType, row.types[i]);
+      }
+      EXPECT_EQ(d.ItemText(ui::kFileNameId), row.mask);
+      EXPECT_EQ(d.IsItemEnabled(import::kAllRecords), row.boxEnabled);
+      EXPECT_EQ(d.IsItemChecked(import::kAllRecords), row.boxChecked);
+      d.TypeItem(ui::kFileNameId, "m.doc");
+      d.ClickItem(1);
+    });
+    EXPECT_EQ(result, row.result) << row.mask;
+    EXPECT_EQ(path, dir.File("m.doc"));
+  }
+  // A pattern or a directory ends the dialog all the same, with the mask left in the path.
+  std::string path = dir.Path() + "*.lxf";
+  ImportDialog dialog(nullptr, path);
+  EXPECT_EQ(testing::RunModalOn(dialog,
+                                [](ui::Dialog& d) {
+                                  d.TypeItem(ui::kFileNameId, "*.txt");
+                                  d.ClickItem(1);
+                                }),
+            kImportChooseRecords);
+  EXPECT_EQ(path, dir.Path() + "*.lxf");
+}
+
+TEST_F(ImportCommandTest, MedlineAndDsiAppendAndIndexTheirRecords) {
+  driver.On("IMPORT", [](ui::Dialog& d) {
+    d.SelectItem(import::kFileType, 2);
+    d.TypeItem(ui::kFileNameId, "m.doc");
+    d.ClickItem(1);
+  });
+  driver.On("MEDLINE", [](ui::Dialog& d) {
+    EXPECT_EQ(d.ItemText(import::kCounter), "0");
+    EXPECT_EQ(d.Caption(), " ");
+  });
+  EXPECT_TRUE(RunImportCommand(nullptr));
+  EXPECT_EQ(AuthorsInFile(dir.File("lit.lxf")), (Lines{"Old, A.", "Smith J", "Doe K"}));
+  EXPECT_TRUE(Import(1, "d.txt", "DSI"));
+  EXPECT_EQ(AuthorsInFile(dir.File("lit.lxf")).size(), 5u);
+  const RecordIndex& index = App().index;
+  ASSERT_EQ(index.Count(), 5);
+  EXPECT_EQ(index.At(0).Key(), "Doe K");
+  EXPECT_EQ(index.At(0).position, 2);
+  EXPECT_EQ(index.At(4).Key(), "Smith J");
+  EXPECT_EQ(messages.beeps, 2);  // each importer beeps at its end
+}
+
+TEST_F(ImportCommandTest, RefusalsBeforeAnyImport) {
+  messages.Expect(
+      "Problem accessing file...\rCheck if file exists or is not in ue by another program.", kIdOk);
+  EXPECT_FALSE(Import(2, "none.doc", nullptr));
+  messages.Expect("You can not use your datafile to merge into itself !", kIdOk);
+  EXPECT_FALSE(Import(2, "lit.lxf", nullptr));
+  driver.On("IMPORT", [](ui::Dialog& d) { d.ClickItem(2); });
+  EXPECT_FALSE(RunImportCommand(nullptr));
+  EXPECT_EQ(AuthorsInFile(dir.File("lit.lxf")), Lines{"Old, A."});
+}
+
+// Each importer's failures with their messages and site codes, and what stays imported.
+TEST_F(ImportCommandTest, FailureRows) {
+  const std::string datafile = dir.File("lit.lxf");
+  const struct {
+    int type;
+    const char* name;
+    const char* importer;
+    std::function<void()> inject;
+    int message, error, site;
+    size_t records;  // in the datafile afterwards
+  } rows[] = {
+      // MEDLINE goes on after a failed write; DSI stops.
+      {2, "m.doc", "MEDLINE", [] { io::InjectFault(io::Op::kWrite, 1, 101); }, 74, 101, 79, 2},
+      {2, "m.doc", "MEDLINE", [&] { io::InjectPathFault(datafile, io::Op::kOpen, 5); }, 42, 5, 1,
+       1},
+      {1, "d.txt", "DSI", [] { io::InjectFault(io::Op::kWrite, 2, 101); }, 74, 101, 79, 2},
+      {1, "d.txt", "DSI", [&] { io::InjectPathFault(dir.File("d.txt"), io::Op::kOpen, 5); }, 80, 5,
+       78, 1},
+  };
+  for (const auto& row : rows) {
+    WriteDatafile(datafile, {{"Old, A.", "1"}});
+    App().datafile.Name(dir.Path(), "lit");
+    App().datafile.openFlag = true;
+    row.inject();
+    messages.ExpectPart(IoErrorText(row.message, row.error, row.site), kIdOk);
+    if (row.error == 5 || row.error == 101) messages.ExpectPart("", kIdOk);  // the explanation
+    EXPECT_TRUE(Import(row.type, row.name, row.importer));
+    io::ClearFaults();
+    EXPECT_EQ(AuthorsInFile(datafile).size(), row.records) << row.importer << row.site;
+  }
+}
+
+}  // namespace
+}  // namespace litdex
