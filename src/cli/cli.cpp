@@ -85,7 +85,7 @@ const std::vector<Command>& Commands() {
        "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
        "datafile that cannot be read.",
        {}, {}, 0, nullptr, RunSearch},
-      {"import", "import medline|dsi SOURCE INTO.lxf",
+      {"import", "import medline|dsi|pubmed|ris|bibtex SOURCE INTO.lxf",
        "Appends the citations of a MEDLINE or DSI text download to the datafile INTO.lxf,\n"
        "read as the program's import reads them (line ends CR LF, CR or LF), each record\n"
        "written whole. INTO.lxf is created when it is missing; it cannot be SOURCE\n"
@@ -93,7 +93,12 @@ const std::vector<Command>& Commands() {
        "most 16380 records: an import that would pass them stops before the first that\n"
        "does not fit and keeps those before it. Exit status 0 when every citation was\n"
        "imported, 1 when a file could not be read or written or the list was full, 2 for\n"
-       "a usage error.",
+       "a usage error.\n"
+       "pubmed, ris and bibtex read PubMed's MEDLINE text (*.nbib), RIS and BibTeX files\n"
+       "in UTF-8, UTF-16 or Windows-1252, as the program's Import does: a broken entry is\n"
+       "skipped and the rest imported; each skipped entry and each record with a text cut\n"
+       "to fit is told as SOURCE:LINE: what happened, before \"N records imported\" with\n"
+       "the counts of both. A skipped entry does not make the import a failure.",
        {}, {}, 3, RunImport},
       {"merge", "merge [--records N,M-K,...] SOURCE.lxf INTO.lxf",
        "Appends the records of the datafile SOURCE.lxf to INTO.lxf byte for byte, all of\n"
