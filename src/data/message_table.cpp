@@ -73,6 +73,8 @@ const std::map<int, const char*>& Table() {
       {123, "Unable to open export datafile\nI/O Error # "},
       {124, "The records cannot be written into the datafile they are taken from."},
       {125, "The text cannot be written into the temporary file it is made in."},
+      {126, "Text cannot be written into a datafile (.lxf): its records would be damaged. "
+            "Please choose another name."},
       {130, "Problem creating ASCII file\nI/O Error # "},
       {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},

@@ -9,6 +9,7 @@
 #include "app/shell_dialogs.h"
 #include "data/datafile.h"
 #include "data/messages.h"
+#include "data/paths.h"
 #include "print/line_printer.h"
 #include "records/format_record.h"
 #include "records/options_dialog.h"
@@ -54,6 +55,7 @@ constexpr int kReadConversionProblem = 122;
 constexpr int kOpenExportProblem = 123;
 constexpr int kOwnDatafileRefused = 124;
 constexpr int kOwnTemporaryRefused = 125;
+constexpr int kDatafileTargetRefused = 126;
 constexpr int kClosingTargetSite = 90;
 constexpr int kCreatingTemporarySite = 91;
 constexpr int kWritingTemporarySite = 92;
@@ -68,6 +70,14 @@ constexpr int kClosingExportSite = 98;
 // conversion into its own temporary file would never end: both are refused, with a word why.
 bool IsCurrentDatafile(const std::string& target) {
   return RefusedAsOwnFile(target, App().datafile.FullName(), kOwnDatafileRefused);
+}
+
+// A conversion text appended to a datafile would leave it with a broken record at its end, and
+// one written under a datafile's name would be read as records: such a name is refused.
+bool IsDatafileName(const std::string& target) {
+  if (!EqualsIgnoringCase(SplitPath(target).extension, kDatafileExtension)) return false;
+  ShowWarning(kDatafileTargetRefused);
+  return true;
 }
 
 // Erases a file of our own; there is nothing to tell when it is gone already.
@@ -413,7 +423,8 @@ void RecordManagerDialog::Convert() {
   app.fileDialogMode = kStoreConversionData;
   std::string target = app.datafile.Directory() + "*.*";
   if (RunStoreFileDialog(this, target) == ui::kCommandOk &&
-      !RefusedAsOwnFile(target, temporary, kOwnTemporaryRefused) && !IsCurrentDatafile(target)) {
+      !RefusedAsOwnFile(target, temporary, kOwnTemporaryRefused) && !IsCurrentDatafile(target) &&
+      !IsDatafileName(target)) {
     const Busy busy(*this);
     CopyConversionText(temporary, target);
   }

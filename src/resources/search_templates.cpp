@@ -59,20 +59,21 @@ std::vector<ControlTemplate> SearchControls() {
       CheckBox(search::kLoadResult, "Load search resu&lt", {104, 218, 90, 10}),
       CheckBox(search::kExit, "E&xit", {104, 232, 90, 10}),
 
-      GroupBox(-1, "Output device", {204, 146, 108, 76}),
+      // The file name has a line of its own, wide enough for a large edit font.
+      GroupBox(-1, "Output device", {204, 146, 108, 90}),
       CheckBox(search::kScreen, "Sc&reen", {210, 157, 96, 10}),
       CheckBox(search::kPrinter, "&Printer", {210, 169, 96, 10}),
-      CheckBox(search::kAscii, "Asci&i:", {210, 181, 40, 10}),
-      Edit(search::kAsciiName, {250, 180, 56, 12}, 10),
-      CheckBox(search::kClipboard, "Clipboard", {210, 195, 96, 10}),
-      CheckBox(search::kLitdexFile, "Li&tdex file", {210, 207, 96, 10}),
+      CheckBox(search::kAscii, "Asci&i:", {210, 181, 96, 10}),
+      Edit(search::kAsciiName, {222, 193, 84, 14}, 10),
+      CheckBox(search::kClipboard, "Clipboard", {210, 210, 96, 10}),
+      CheckBox(search::kLitdexFile, "Li&tdex file", {210, 222, 96, 10}),
 
-      StaticText(search::kStatusLine, "Waiting for input", {8, 256, 304, 10}),
-      StaticText(-1, "Matches:", {204, 228, 40, 10}),
-      StaticText(search::kMatches, "0", {246, 228, 66, 10}),
-      StaticText(search::kRate, "", {204, 240, 40, 10}, kRightAligned),
-      StaticText(-1, "records/second", {246, 240, 66, 10}),
-      Gauge(search::kGauge, {8, 270, 304, 4}),
+      StaticText(search::kStatusLine, "Waiting for input", {8, 266, 304, 10}),
+      StaticText(-1, "Matches:", {204, 240, 40, 10}),
+      StaticText(search::kMatches, "0", {246, 240, 66, 10}),
+      StaticText(search::kRate, "", {204, 252, 40, 10}, kRightAligned),
+      StaticText(-1, "records/second", {246, 252, 66, 10}),
+      Gauge(search::kGauge, {8, 280, 304, 4}),
   };
   controls.insert(controls.end(), rest.begin(), rest.end());
   return controls;
@@ -81,7 +82,7 @@ std::vector<ControlTemplate> SearchControls() {
 }  // namespace
 
 const DialogTemplate kSearchTemplate{
-    "SEARCH", "Search", {0, 0, 320, 282}, SearchControls(), "BorDlgLitdex",
+    "SEARCH", "Search", {0, 0, 320, 292}, SearchControls(), "BorDlgLitdex",
 };
 
 const DialogTemplate kHistListTemplate{

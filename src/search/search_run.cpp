@@ -77,13 +77,16 @@ WalkEnd SearchWalk::Walk(io::File& file, int count, const std::function<int(int)
   for (int r = 0; r < count; ++r) {
     if (!view_.Running()) return WalkEnd::kStopped;
     progress_.Step(r, tick_, view_);
+    // The gauge lets the events through: a Cancel taken there has closed the datafile.
+    if (!view_.Running()) return WalkEnd::kStopped;
     ReadRecord(file, position(r), record_);
     if (CheckIO(72, kSearchReadSite)) return WalkEnd::kAbandoned;
     const bool matched = matcher_.Matches(record_);
     if (timeSlicing_) view_.TimeSlice();
     if (matched && view_.Running() && !Keep(r)) return WalkEnd::kAbandoned;
   }
-  return WalkEnd::kDone;
+  // A Cancel taken in the last record's time slice stops the run as well: no outputs.
+  return view_.Running() ? WalkEnd::kDone : WalkEnd::kStopped;
 }
 
 bool SearchWalk::Keep(int r) {

@@ -493,14 +493,28 @@ TEST_F(RecordManagerDialogTest, ConvertWritesANewTextFileOrAppendsToAnExistingOn
   EXPECT_EQ(entries.size(), 3u);  // lit.lxf, new.txt, old.txt
 }
 
-TEST_F(RecordManagerDialogTest, ConvertRefusesTheDatafileItselfAsItsTarget) {
+// The datafile itself, another one, or a new file under a datafile's name: the text would be
+// read as records.
+TEST_F(RecordManagerDialogTest, ConvertRefusesADatafileAsItsTarget) {
   UseRecords(FiveRecords());
-  const std::string before = FileBytes();
-  StoreAs("lit.lxf");
-  Manage([&](RecordManagerDialog& d) { d.ClickItem(335); });
-  EXPECT_EQ(shown.at(0).text, MessageText(124));
-  EXPECT_EQ(FileBytes(), before);
-  EXPECT_FALSE(io::Exists(dir.File("######.tmp")));
+  testing::WriteDatafile(dir.File("other.lxf"), {{"Old", "9"}});
+  const std::string other = testing::ReadBytes(dir.File("other.lxf"));
+  const struct {
+    const char* target;
+    int message;
+  } cases[] = {{"lit.lxf", 124}, {"other.lxf", 126}, {"NEW.LXF", 126}};
+  for (const auto& c : cases) {
+    const std::string before = FileBytes();
+    shown.clear();
+    StoreAs(c.target);
+    Manage([&](RecordManagerDialog& d) { d.ClickItem(335); });
+    ASSERT_FALSE(shown.empty()) << c.target;
+    EXPECT_EQ(shown[0].text, MessageText(c.message)) << c.target;
+    EXPECT_EQ(FileBytes(), before) << c.target;
+    EXPECT_EQ(testing::ReadBytes(dir.File("other.lxf")), other) << c.target;
+    EXPECT_FALSE(io::Exists(dir.File("NEW.LXF"))) << c.target;
+    EXPECT_FALSE(io::Exists(dir.File("######.tmp"))) << c.target;
+  }
 }
 
 TEST_F(RecordManagerDialogTest, ClipboardTakesTheTextsOfTheSelectedRecords) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <cstring>
 #include <optional>
@@ -116,6 +117,11 @@ TEST_F(SearchDialogTest, SetUpShowsTheStoredChoicesAndProposesAFreeAsciiName) {
     EXPECT_TRUE(d.IsItemEnabled(511));
     EXPECT_EQ(d.ItemText(295), "sel#3.txt");
     EXPECT_EQ(d.Item(295)->font().pixelSize(), 20);
+    // The proposal shows whole in that font (a line edit keeps 2 pixels each side).
+    const QWidget& edit = *d.Item(295);
+    const QFontMetrics metrics(edit.font());
+    EXPECT_LE(metrics.horizontalAdvance("sel#30.txt") + 4, edit.contentsRect().width());
+    EXPECT_LE(metrics.height(), edit.contentsRect().height());
   });
 }
 

@@ -308,50 +308,69 @@ TEST_F(SearchRunDialogTest, TheDatafileOutputAppendsToTheChosenDatafileOrIsSkipp
 }
 
 TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
-  // Every record's time slice lets the events through.
+  // The clock is read when the walk starts and at each record's time slice (three records
+  // here): on the read numbered `cancelAt` the click that Cancel is gets posted, and the next
+  // events let through take it.
   int64_t now = 0;
-  ui::SetTickCountRoutine([&now] { return now += 10; });
+  int reads = 0;
+  int cancelAt = 0;
+  std::function<void()> cancel;
+  ui::SetTickCountRoutine([&] {
+    if (++reads == cancelAt && cancel) cancel();
+    return now += 10;
+  });
   const struct {
     bool active;
-    bool resultLeft;  // a result datafile begun stays on disk
-  } cases[] = {{true, false}, {false, true}};
+    bool timeSlicing;  // off: only the gauge lets the events through
+    int cancelAt;      // 0: clicked before the walk starts
+  } cases[] = {
+      {true, true, 0},  {false, true, 0},
+      {true, false, 1},                    // taken by the gauge before the first record is read
+      {true, true, 4},  {false, true, 4},  // taken in the last record's time slice
+  };
   for (const auto& c : cases) {
     testing::MessageRecorder messages;
     App().settings.searchActiveFile = c.active;
+    App().settings.timeSlicing = c.timeSlicing;
     App().settings.loadSearchResult = 0;
     if (!c.active) driver.On("LOADING", [](ui::Dialog&) {});  // the second run's end
-    SearchDialog dialog(nullptr, RunSearch);
-    // Cancel is clicked as soon as the run lets the events through.
-    const auto cancelSoon = [&dialog] {
-      QTimer::singleShot(0, [&dialog] { dialog.ClickItem(2); });
-    };
+    std::filesystem::remove(work.File("search1.lxf"));
+    // The gauge lets the events through only in a dialog with an owner, as the main window is.
+    SearchDialog owner(nullptr, {});
+    SearchDialog dialog(&owner, RunSearch);
+    cancel = [&dialog] { QTimer::singleShot(0, [&dialog] { dialog.ClickItem(2); }); };
+    reads = 0;
+    cancelAt = c.cancelAt;
     if (!c.active) {
       driver.On("MULTFILES", [&](ui::Dialog& d) {
         d.ToggleItem(102, 0);
         d.ClickItem(1);
-        cancelSoon();
+        if (c.cancelAt == 0) cancel();
       });
     }
     testing::RunModalOn(dialog, [&](ui::Dialog&) {
       dialog.TypeItem(211, "cancer");
-      if (c.active) cancelSoon();
+      if (c.active && c.cancelAt == 0) cancel();
       dialog.ClickItem(217);
-      EXPECT_FALSE(dialog.IsEnded());
-      EXPECT_FALSE(dialog.IsRunning());
-      EXPECT_EQ(dialog.ItemText(211), "cancer");
-      EXPECT_EQ(dialog.ItemText(234), "0");
-      EXPECT_TRUE(dialog.IsItemEnabled(217));
-      EXPECT_TRUE(clipboard.empty());
-      EXPECT_FALSE(App().datafile.file.IsOpen());
-      EXPECT_EQ(std::filesystem::exists(work.File("search1.lxf")), c.resultLeft);
+      EXPECT_FALSE(dialog.IsEnded()) << c.cancelAt;
+      EXPECT_FALSE(dialog.IsRunning()) << c.cancelAt;
+      EXPECT_EQ(dialog.ItemText(211), "cancer") << c.cancelAt;
+      EXPECT_EQ(dialog.ItemText(234), "0") << c.cancelAt;
+      EXPECT_TRUE(dialog.IsItemEnabled(217)) << c.cancelAt;
+      EXPECT_TRUE(clipboard.empty()) << c.cancelAt;
+      EXPECT_FALSE(App().datafile.file.IsOpen()) << c.cancelAt;
+      // A result datafile begun stays on disk.
+      EXPECT_EQ(std::filesystem::exists(work.File("search1.lxf")), !c.active) << c.cancelAt;
+      EXPECT_TRUE(messages.messages.empty()) << messages.messages.at(0).text;
       // The next Search is a run of its own, over all the records.
+      cancel = nullptr;
       if (!c.active) Choose({"lit.lxf"});
       dialog.ClickItem(217);
       dialog.EndDialog(99);
     });
     EXPECT_EQ(clipboard,
               Lines{c.active ? "Brown, C.\r\nSmith, J.\r\n" : "Smith, J.\r\nBrown, C.\r\n"});
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.at(0).text;
     clipboard.clear();
   }
 }
