@@ -1,6 +1,7 @@
 // Reading today's citation formats and writing them: 10,000 RIS records (about 10 MB) of the
-// corpus generator read and appended to a datafile with their index entries, as an import does;
-// the readers alone; and the writers over a full datafile.
+// corpus generator read and appended to a datafile with their index entries, as an import does
+// (bench/import.sh ris times the whole litdex-cli import); the readers alone; and the writers
+// over a full datafile.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "data/load_save.h"
 #include "data/record_index.h"
 #include "export/record_writer.h"
+#include "import/citation_import.h"
 #include "import/interchange.h"
 
 namespace litdex {
@@ -40,26 +42,23 @@ const std::string& Source(const std::string& name, const std::string& words) {
 
 const std::string& RisSource() { return Source("corpus.ris", "make-corpus ris 10000"); }
 
-// The import as the program runs it: each record appended to the datafile, and the entries put
-// into the index at the end as one insert each would have put them.
+// The import as the program and litdex-cli run it: each record appended to the datafile through
+// the importers' target, which puts the entries into the index at the end.
 void BM_ImportRis(benchmark::State& state) {
   const std::string& ris = RisSource();
-  const std::string path = CorpusDirectory() + "imported.lxf";
   for (auto _ : state) {
-    io::File datafile;
-    if (!datafile.Open(path, io::File::Mode::kCreate)) std::abort();
+    Settings settings = DefaultSettings(CorpusDirectory());
+    CurrentDatafile datafile(settings);
+    if (!CreateDatafile(datafile, CorpusDirectory(), "imported")) std::abort();
     RecordIndex index;
-    std::vector<IndexEntry> entries;
-    const ImportReport report = ReadRis(ris, [&](const LitRecord& record, int) {
-      int position = 0;
-      if (static_cast<int>(entries.size()) == RecordIndex::kMaxEntries ||
-          !AppendRecord(datafile, record, position))
-        return false;
-      entries.emplace_back(record, position, RecordNumber(record));
-      return true;
-    });
-    index.InsertAll(std::move(entries));
-    if (report.taken != 10000 || !datafile.Close()) std::abort();
+    ImportTarget target(datafile, index);
+    TargetSink::Options options;
+    options.heldOpen = true;
+    options.keepNumber = true;
+    TargetSink sink(target, options);
+    const ImportReport report = ImportCitations(InterchangeFormat::kRis, ris, sink, nullptr);
+    target.Flush();
+    if (report.taken != 10000 || !CloseDatafile(datafile) || index.Count() != 10000) std::abort();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ris.size()));
 }
