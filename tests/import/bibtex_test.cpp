@@ -86,7 +86,8 @@ TEST(BibtexReader, LatexAccentsAndSpecialCharacters) {
       {"\\textit {x}", "x"},
       {"a \\\\ b", "a b"},
       {"\\textbackslash{}", "\\"},
-      {"  spaced \n  out  ", "spaced out"}, {"\\quad\n\nx", "x"},
+      {"  spaced \n  out  ", "spaced out"},
+      {"\\quad\n\nx", "x"},
       {"d{\\\"{u}}rer", "d\xFCrer"},
   };
   for (const auto& c : cases) {
