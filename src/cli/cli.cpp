@@ -85,7 +85,7 @@ const std::vector<Command>& Commands() {
        "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
        "datafile that cannot be read.",
        {}, {}, 0, nullptr, RunSearch},
-      {"import", "import medline|dsi SOURCE INTO.lxf",
+      {"import", "import medline|dsi|pubmed|ris|bibtex SOURCE INTO.lxf",
        "Appends the citations of a MEDLINE or DSI text download to the datafile INTO.lxf,\n"
        "read as the program's import reads them (line ends CR LF, CR or LF), each record\n"
        "written whole. INTO.lxf is created when it is missing; it cannot be SOURCE\n"
@@ -93,7 +93,12 @@ const std::vector<Command>& Commands() {
        "most 16380 records: an import that would pass them stops before the first that\n"
        "does not fit and keeps those before it. Exit status 0 when every citation was\n"
        "imported, 1 when a file could not be read or written or the list was full, 2 for\n"
-       "a usage error.",
+       "a usage error.\n"
+       "pubmed, ris and bibtex read PubMed's MEDLINE text (*.nbib), RIS and BibTeX files\n"
+       "in UTF-8, UTF-16 or Windows-1252, as the program's Import does: a broken entry is\n"
+       "skipped and the rest imported; each skipped entry and each record with a text cut\n"
+       "to fit is told as SOURCE:LINE: what happened, before \"N records imported\" with\n"
+       "the counts of both. A skipped entry does not make the import a failure.",
        {}, {}, 3, RunImport},
       {"merge", "merge [--records N,M-K,...] SOURCE.lxf INTO.lxf",
        "Appends the records of the datafile SOURCE.lxf to INTO.lxf byte for byte, all of\n"
@@ -103,11 +108,12 @@ const std::vector<Command>& Commands() {
        "INTO.lxf is created when it is missing; it cannot be SOURCE.lxf itself. Prints\n"
        "\"N records imported\" on standard error; exit status as for import.",
        {"records"}, {}, 2, RunMerge},
-      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|kwl N OUT | keys",
+      {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|ris|kwl N OUT | keys",
        "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
        "bytes for the same seed (default 1): N records as a datafile (lxf), as a MEDLINE\n"
-       "download (medline) or as a DSI download (dsi), or N keywords as a keyword list\n"
-       "(kwl); keys prints five search keys that each find a few records in a hundred.",
+       "download (medline), as a DSI download (dsi) or as a reference manager's RIS\n"
+       "export (ris), or N keywords as a keyword list (kwl); keys prints five search keys\n"
+       "that each find a few records in a hundred.",
        {}, {}, 0, nullptr, RunMakeCorpus, true},
       {"doubles", "doubles [--title] [--abstract] [--number] FILE.lxf",
        "Erases double records without asking, as the program's Doubles does with\n"
@@ -126,6 +132,22 @@ const std::vector<Command>& Commands() {
        "\"N replacements made\" to standard error; --dry-run counts them, prints\n"
        "\"N replacements would be made\" and writes nothing.",
        {"fields"}, {"ignore-case", "dry-run"}, 3, RunReplace},
+      {"export", "export ris|bibtex|csl-json [search options] FILE.lxf [-o OUT]",
+       "Writes the records of a datafile, in the order of the record list, for other\n"
+       "programs: RIS (reference managers), BibTeX (LaTeX; a citation key from the first\n"
+       "author's surname and the year, made unique) or CSL JSON (citation processors,\n"
+       "Zotero), as UTF-8. The journal text is split into journal, volume, issue and\n"
+       "pages where it reads \"Journal, 12(3): 100-110\"; a last abstract line \"PMID: N\"\n"
+       "becomes the PMID of CSL JSON; the record number is the RIS call number (CN) and\n"
+       "CSL's call-number. The search options of search (-k, -f, --and, --or, --not,\n"
+       "--case-sensitive, --whole-word, --ignore-accents, --type, --status) choose which\n"
+       "records; without a key every record that passes the filters is written. Records\n"
+       "beyond the 16380 of the record list follow the list in file order.\n"
+       "  -o, --output OUT    write to OUT (replaced only once complete) instead of\n"
+       "                      standard output\n"
+       "Prints \"N records exported\" to standard error. The datafile is opened for\n"
+       "reading only.",
+       {}, {}, 0, nullptr, RunExport},
   };
   // clang-format on
   return commands;

@@ -41,5 +41,6 @@ int RunSearch(const Command& command, const std::vector<std::string>& words);
 int RunMakeCorpus(const Command& command, const std::vector<std::string>& words);
 int RunDoubles(const Arguments& args);
 int RunReplace(const Arguments& args);
+int RunExport(const Command& command, const std::vector<std::string>& words);
 
 }  // namespace litdex::cli

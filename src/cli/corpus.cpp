@@ -353,6 +353,36 @@ std::string DsiCitation(const Citation& c) {
   return out + "\f\r\n";
 }
 
+std::string RisCitation(const Citation& c) {
+  static const char* const kTypes[] = {"JOUR", "BOOK", "RPRT", "CONF", "GEN"};
+  std::string out;
+  const auto tag = [&out](const char* name, const std::string& value) {
+    out += std::string(name) + "  - " + Windows1252ToUtf8(value) + "\r\n";
+  };
+  tag("TY", kTypes[c.type - 1]);
+  for (size_t a = 0; a < c.surnames.size(); ++a)
+    tag("AU", c.surnames[a] + ", " + c.initials[a] + ".");
+  tag("PY", c.year + "/" + (c.month < 9 ? "0" : "") + std::to_string(c.month + 1) + "//");
+  tag("TI", c.title);
+  tag("T2", c.journal);
+  tag("JO", c.journal);
+  tag("VL", c.volume);
+  const size_t dash = c.pages.find('-');
+  tag("SP", c.pages.substr(0, dash));
+  tag("EP", c.pages.substr(dash + 1));
+  tag("SN",
+      std::to_string(1000 + c.accession % 9000) + "-" + std::to_string(1000 + c.accession % 7919));
+  for (const std::string& keyword : c.keywords) tag("KW", keyword);
+  // Reference managers write an abstract on one line, paragraphs and all.
+  std::string abstract = c.abstract;
+  for (size_t at; (at = abstract.find("\r\n")) != std::string::npos;) abstract.replace(at, 2, " ");
+  tag("AB", abstract);
+  tag("DO", "10.1000/lx." + std::to_string(c.accession));
+  tag("UR", "https://doi.org/10.1000/lx." + std::to_string(c.accession));
+  tag("ER", "");
+  return out + "\r\n";
+}
+
 std::vector<std::string> CorpusKeys() {
   std::vector<std::string> keys;
   for (const char* key : kCorpusKeys) {
@@ -429,7 +459,7 @@ int RunMakeCorpus(const Command& command, const std::vector<std::string>& words)
     return kExitOk;
   }
   if (args->positional.size() != 3 ||
-      (kind != "lxf" && kind != "medline" && kind != "dsi" && kind != "kwl")) {
+      (kind != "lxf" && kind != "medline" && kind != "dsi" && kind != "ris" && kind != "kwl")) {
     return usage();
   }
   const std::string& n = args->positional[1];
@@ -451,7 +481,9 @@ int RunMakeCorpus(const Command& command, const std::vector<std::string>& words)
         const LitRecord r = CitationRecord(c);
         bytes.assign(reinterpret_cast<const char*>(&r), sizeof r);
       } else {
-        bytes = kind == "medline" ? MedlineCitation(c) : DsiCitation(c);
+        bytes = kind == "medline" ? MedlineCitation(c)
+                : kind == "dsi"   ? DsiCitation(c)
+                                  : RisCitation(c);
       }
       if (!out.Add(bytes)) return kExitFailed;
     }

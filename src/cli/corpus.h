@@ -38,11 +38,13 @@ class Corpus {
   uint64_t state_;
 };
 
-// The layouts, each a citation's bytes: a datafile record, a tagged MEDLINE citation and a
-// tagged DSI citation, lines ending in CR LF.
+// The layouts, each a citation's bytes: a datafile record, a tagged MEDLINE citation, a tagged
+// DSI citation and a RIS record, lines ending in CR LF.
 LitRecord CitationRecord(const Citation& c);
 std::string MedlineCitation(const Citation& c);
 std::string DsiCitation(const Citation& c);
+// A reference manager's RIS record, in UTF-8 with the tags such exports carry besides ours.
+std::string RisCitation(const Citation& c);
 
 // Five search keys (UTF-8) that each find a few records in a hundred of a corpus.
 std::vector<std::string> CorpusKeys();

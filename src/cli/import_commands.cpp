@@ -11,6 +11,7 @@
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "data/settings_file.h"
+#include "import/citation_import.h"
 #include "import/dsi.h"
 #include "import/import_checks.h"
 #include "import/medline.h"
@@ -83,8 +84,14 @@ std::optional<std::vector<uint16_t>> ParsePositions(const std::string& text) {
 
 int RunImport(const Arguments& args) {
   const std::string& kind = args.positional[0];
-  if (kind != "medline" && kind != "dsi") {
-    std::cerr << "litdex-cli: " << kind << ": not a download kind (medline or dsi)\n";
+  const std::optional<InterchangeFormat> citations = kind == "pubmed" ? InterchangeFormat::kPubmed
+                                                     : kind == "ris"  ? InterchangeFormat::kRis
+                                                     : kind == "bibtex"
+                                                         ? std::optional(InterchangeFormat::kBibtex)
+                                                         : std::nullopt;
+  if (kind != "medline" && kind != "dsi" && !citations) {
+    std::cerr << "litdex-cli: " << kind
+              << ": not a kind of file to import (medline, dsi, pubmed, ris or bibtex)\n";
     return kExitUsage;
   }
   const std::string& source = args.positional[1];
@@ -92,8 +99,20 @@ int RunImport(const Arguments& args) {
   if (const auto status = Prepare(source, args.positional[2], into)) return *status;
   ImportTarget target(into.datafile, into.index);
   TargetSink::Options options;
-  options.heldOpen = kind == "medline";
+  options.heldOpen = kind == "medline" || citations;
+  options.keepNumber = citations.has_value();
   TargetSink sink(target, options);
+  if (citations) {
+    std::string bytes;
+    if (!ReadCitationFile(source, bytes) || !OpenDatafile(into.datafile)) return kExitFailed;
+    const ImportReport report = ImportCitations(*citations, bytes, sink, nullptr);
+    const bool closed = CloseDatafile(into.datafile);
+    for (const std::string& line : report.Lines())
+      std::cerr << source << ":" << line.substr(5) << "\n";
+    target.Flush();
+    std::cerr << report.Summary() << "\n";
+    return sink.Failed() || !closed ? kExitFailed : kExitOk;
+  }
   if (kind == "medline") {
     io::File file;
     file.Open(source, io::File::Mode::kReadOnly);

@@ -78,6 +78,8 @@ const std::map<int, const char*>& Table() {
       {130, "Problem creating ASCII file\nI/O Error # "},
       {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
+      {150, "Problem reading the file to import\nI/O Error # "},
+      {151, "Import report"},
       {160, "Error"},
       {162, "No printer selected"},
       {163, "Printer initialization failed"},

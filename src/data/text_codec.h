@@ -26,4 +26,17 @@ std::string CutName(std::string_view bytes, size_t size);
 // The lossy form for texts typed into widgets: unrepresentable characters become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// The nearest Windows-1252 text for any UTF-8 text, for texts that come from other programs:
+// a character Windows-1252 has stays (é stays é, also when written as e and a combining accent);
+// a Latin letter it lacks loses its mark (ł becomes l, ő becomes o), a few signs get a plain
+// spelling (ﬁ becomes fi, ≤ becomes <=), and anything else, a Greek or CJK letter or a byte that
+// is not UTF-8, becomes '?'.
+std::string TransliterateToWindows1252(std::string_view utf8);
+
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+// True when the text is strict UTF-8 throughout: no overlong forms, no surrogates, nothing above
+// U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 }  // namespace litdex

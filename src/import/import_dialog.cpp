@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "data/messages.h"
+#include "import/citation_import_dialog.h"
 #include "import/counter_dialog.h"
 #include "import/import_checks.h"
 #include "import/medline_import_dialog.h"
@@ -23,6 +24,9 @@ constexpr FileType kFileTypes[] = {
     {"Litdex file", "*.lxf", true},
     {"DSI ASCII formatted", "*.txt", false},
     {"MEDLINE ASCII formatted", "*.doc", false},
+    {"PubMed MEDLINE", "*.nbib", false},
+    {"RIS", "*.ris", false},
+    {"BibTeX", "*.bib", false},
 };
 
 void Repaint(ui::Window* window) {
@@ -58,6 +62,15 @@ void ImportDialog::Ok() {
   CanClose();  // a file name goes into the caller's path; a pattern or directory does not
   const bool all = IsItemChecked(import::kAllRecords);
   switch (List(import::kFileType).Selection()) {
+    case 5:
+      EndDialog(kImportBibtex);
+      break;
+    case 4:
+      EndDialog(kImportRis);
+      break;
+    case 3:
+      EndDialog(kImportPubmed);
+      break;
     case 2:
       EndDialog(kImportMedline);
       break;
@@ -89,7 +102,12 @@ bool RunImportCommand(ui::Window* mainWindow) {
     RunMergeImportDialog(mainWindow, path, all);
     Beep(0);
   } else {
-    if (code == kImportMedline) {
+    if (code == kImportPubmed || code == kImportRis || code == kImportBibtex) {
+      RunCitationImportDialog(mainWindow, path,
+                              code == kImportPubmed ? InterchangeFormat::kPubmed
+                              : code == kImportRis  ? InterchangeFormat::kRis
+                                                    : InterchangeFormat::kBibtex);
+    } else if (code == kImportMedline) {
       RunMedlineImportDialog(mainWindow, path);
     } else {
       RunDsiImportDialog(mainWindow, path);

@@ -14,6 +14,10 @@ inline constexpr int kImportAllRecords = 5;
 inline constexpr int kImportDsiChecked = 6;
 inline constexpr int kImportChooseRecords = 7;
 inline constexpr int kImportMedline = 8;
+// Our own file types after those: PubMed MEDLINE text, RIS and BibTeX.
+inline constexpr int kImportPubmed = 9;
+inline constexpr int kImportRis = 10;
+inline constexpr int kImportBibtex = 11;
 
 class ImportDialog : public ui::FileDialog {
  public:

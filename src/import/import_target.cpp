@@ -42,8 +42,9 @@ bool TargetSink::Take(const LitRecord& record) {
     failed_ = true;
     return false;
   }
-  const bool appended = options_.heldOpen ? target_.Append(record, kWriteSite, false)
-                                          : target_.AppendAlone(record, kWriteSite, false);
+  const bool appended = options_.heldOpen
+                            ? target_.Append(record, kWriteSite, options_.keepNumber)
+                            : target_.AppendAlone(record, kWriteSite, options_.keepNumber);
   if (!appended) {
     failed_ = true;
     // An open datafile that is gone ends every import.

@@ -56,6 +56,8 @@ class TargetSink : public RecordSink {
     bool heldOpen = false;
     // After a failed write: go on with the next citation (the program's MEDLINE import) or stop.
     bool goOnAfterWriteFailure = false;
+    // The index entry takes the record's number (a reader that fills it, as RIS does), or 0.
+    bool keepNumber = false;
     std::function<void()> between;            // when time-slicing is on
     std::function<void(int count)> appended;  // after each record appended
   };

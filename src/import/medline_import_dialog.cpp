@@ -9,22 +9,7 @@
 namespace litdex {
 
 MedlineImportDialog::MedlineImportDialog(ui::Window* parent, const std::string& path)
-    : ProgressDialog(parent, kMedlineTemplate, 1, false), path_(path.substr(0, 400)) {
-  OnTimer(kWorkTimer, &MedlineImportDialog::Start);
-}
-
-void MedlineImportDialog::SetupWindow() {
-  ProgressDialog::SetupWindow();
-  CentreOnScreen();
-  SetItemText(import::kCounter, "0");
-  SetTimer(kWorkTimer, 50);
-}
-
-void MedlineImportDialog::Start() {
-  KillTimer(kWorkTimer);
-  Import();
-  EndDialog(1);
-}
+    : ImportProgressDialog(parent, kMedlineTemplate), path_(path.substr(0, 400)) {}
 
 void MedlineImportDialog::Import() {
   AppState& app = App();
@@ -51,10 +36,6 @@ void MedlineImportDialog::Import() {
   target.Flush();
   CloseDatafile(app.datafile);
   Beep(0);
-}
-
-void MedlineImportDialog::ShowCount(int count) {
-  SetItemText(import::kCounter, std::to_string(count));
 }
 
 void RunMedlineImportDialog(ui::Window* parent, const std::string& path) {

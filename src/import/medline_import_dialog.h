@@ -3,24 +3,16 @@
 
 #include <string>
 
-#include "ui/progress_dialog.h"
+#include "import/import_progress_dialog.h"
 
 namespace litdex {
 
-class MedlineImportDialog : public ui::ProgressDialog {
+class MedlineImportDialog : public ImportProgressDialog {
  public:
-  static constexpr int kWorkTimer = 9999;
-
   MedlineImportDialog(ui::Window* parent, const std::string& path);
 
- protected:
-  void SetupWindow() override;
-
  private:
-  // The work starts once the dialog is on the screen.
-  void Start();
-  void Import();
-  void ShowCount(int count);
+  void Import() override;
 
   std::string path_;
 };

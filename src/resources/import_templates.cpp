@@ -26,9 +26,9 @@ std::vector<ControlTemplate> CounterControls(const char* doing) {
   };
 }
 
-std::vector<ControlTemplate> MedlineControls() {
-  std::vector<ControlTemplate> controls =
-      CounterControls("Please wait, importing MEDLINE-information into LXF-format");
+// A counter dialog with the gauge under it.
+std::vector<ControlTemplate> GaugeControls(const char* doing) {
+  std::vector<ControlTemplate> controls = CounterControls(doing);
   controls.push_back(Gauge(import::kGauge, {8, 48, 182, 6}));
   return controls;
 }
@@ -56,7 +56,27 @@ const DialogTemplate kImportTemplate{
 };
 
 const DialogTemplate kMedlineTemplate{
-    "MEDLINE", "MEDLINE import", {0, 0, 198, 62}, MedlineControls(), "bordlg",
+    "MEDLINE",       "MEDLINE import",
+    {0, 0, 198, 62}, GaugeControls("Please wait, importing MEDLINE-information into LXF-format"),
+    "bordlg",
+};
+
+const DialogTemplate kPubmedImportTemplate{
+    "PUBMED",        "PubMed import",
+    {0, 0, 198, 62}, GaugeControls("Please wait, importing PubMed records into LXF-format"),
+    "bordlg",
+};
+
+const DialogTemplate kRisImportTemplate{
+    "RIS",           "RIS import",
+    {0, 0, 198, 62}, GaugeControls("Please wait, importing RIS records into LXF-format"),
+    "bordlg",
+};
+
+const DialogTemplate kBibtexImportTemplate{
+    "BIBTEX",        "BibTeX import",
+    {0, 0, 198, 62}, GaugeControls("Please wait, importing BibTeX entries into LXF-format"),
+    "bordlg",
 };
 
 const DialogTemplate kDsiTemplate{

@@ -5,8 +5,12 @@
 
 namespace litdex {
 
-extern const ui::DialogTemplate kImportTemplate;       // "IMPORT"
-extern const ui::DialogTemplate kMedlineTemplate;      // "MEDLINE"
+extern const ui::DialogTemplate kImportTemplate;   // "IMPORT"
+extern const ui::DialogTemplate kMedlineTemplate;  // "MEDLINE"
+// The progress of the PubMed, RIS and BibTeX imports: "PUBMED", "RIS", "BIBTEX".
+extern const ui::DialogTemplate kPubmedImportTemplate;
+extern const ui::DialogTemplate kRisImportTemplate;
+extern const ui::DialogTemplate kBibtexImportTemplate;
 extern const ui::DialogTemplate kDsiTemplate;          // "DSI"
 extern const ui::DialogTemplate kMergeImportTemplate;  // "LXFIMPORT", the merge's counter
 // "SELRECS": the merge's choice of records, with the record manager's ids (select::).

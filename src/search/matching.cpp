@@ -492,13 +492,18 @@ bool RecordMatcher::KeyResult(int i) {
   return (results_ & bit) != 0;
 }
 
-bool RecordMatcher::Matches(const LitRecord& record) {
+bool RecordMatcher::PassesFilters(const LitRecord& record) const {
   for (int t = 0; t < 5; ++t) {
     if (typeFilter_[t] && record.publicationType != t + 1) return false;
   }
   for (int s = 0; s < 2; ++s) {
     if (statusFilter_[s] && record.status != s + 1) return false;
   }
+  return true;
+}
+
+bool RecordMatcher::Matches(const LitRecord& record) {
+  if (!PassesFilters(record)) return false;
   if (keyCount_ == 0 || neverMatches_) return false;
   record_ = &record;
   textsReady_ = false;

@@ -106,6 +106,8 @@ class RecordMatcher {
   RecordMatcher(const SearchQuery& query, const MatchOptions& options);
 
   bool Matches(const LitRecord& record);
+  // The type and status filters alone: what Matches asks before any key.
+  bool PassesFilters(const LitRecord& record) const;
   // Asks for a record's bytes ahead of its turn: a loop over records in memory that names the
   // record a few places on is held up far less by memory.
   static void Prefetch(const LitRecord& record);

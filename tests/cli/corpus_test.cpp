@@ -46,7 +46,7 @@ class CorpusTest : public ::testing::Test {
 };
 
 TEST_F(CorpusTest, TheSameSeedGivesTheSameBytes) {
-  for (const char* kind : {"lxf", "medline", "dsi", "kwl"}) {
+  for (const char* kind : {"lxf", "medline", "dsi", "ris", "kwl"}) {
     SCOPED_TRACE(kind);
     const std::string first = Make(kind, 40);
     EXPECT_FALSE(first.empty());

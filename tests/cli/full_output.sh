@@ -9,7 +9,7 @@ cd "$work"
 printf 'number\ttype\tstatus\tauthors\tyear\ttitle\tjournal\tkeyword1\tkeyword2\tkeyword3\tkeyword4\tkeyword5\tkeyword6\tkeyword7\tkeyword8\tkeyword9\tkeyword10\tabstract\n1\t1\t2\tAbel\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n' > in.tsv
 "$cli" from-tsv in.tsv f.lxf || { echo "from-tsv failed"; exit 1; }
 fail=0
-for words in "list f.lxf" "dump f.lxf" "format f.lxf" "--help" "--version" "dump --help" "import --help" "merge --help"; do
+for words in "list f.lxf" "dump f.lxf" "format f.lxf" "export ris f.lxf" "--help" "--version" "dump --help" "import --help" "merge --help"; do
   # shellcheck disable=SC2086
   "$cli" $words > /dev/full 2> err
   status=$?

@@ -56,7 +56,7 @@ TEST_F(CliImportTest, UsageErrorsAndRefusals) {
     int status;
     const char* says;
   } rows[] = {
-      {{"import", "ris", dir.File("m.doc"), dir.File("i.lxf")}, 2, "not a download kind"},
+      {{"import", "pdf", dir.File("m.doc"), dir.File("i.lxf")}, 2, "not a kind of file to import"},
       {{"import", "medline", dir.File("m.doc"), dir.File("i.txt")}, 2, "not a datafile name"},
       {{"import", "medline", dir.File("m.doc")}, 2, "usage:"},
       {{"merge", "--records", "2-1", dir.File("s.lxf"), dir.File("i.lxf")}, 2, "--records"},

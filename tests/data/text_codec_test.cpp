@@ -1,4 +1,5 @@
-// Names shown as the system spells them: valid UTF-8 as it is, anything else as Windows-1252.
+// Names shown as the system spells them, and texts from other programs stored as near as
+// Windows-1252 can.
 
 #include "data/text_codec.h"
 
@@ -39,6 +40,50 @@ TEST(CutName, AUtf8NameIsNotCutInsideACharacter) {
                     "b",
                     2),
             "a\xFC");  // Windows-1252: by bytes
+}
+
+TEST(Transliterate, NearestWindows1252Text) {
+  const struct {
+    const char* utf8;
+    const char* stored;
+  } cases[] = {
+      {"caf\xC3\xA9", "caf\xE9"},   // é stays
+      {"cafe\xCC\x81", "caf\xE9"},  // e and a combining acute
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA",
+       "L\xF3"
+       "dz"},                                      // Łódź
+      {"Erd\xC5\x91s", "Erdos"},                   // ő has no Windows-1252 form
+      {"\xC5\xA0koda \xC5\xBD", "\x8Akoda \x8E"},  // Š and Ž are in it
+      {"Nguy\xE1\xBB\x85n", "Nguy\xEAn"},          // ễ keeps its circumflex
+      {"\xC7\x96", "\xFC"},                        // ǖ
+      {"Ba\xC8\x99"
+       "escu",
+       "Basescu"},                                   // ș
+      {"\xCE\xB1-helix \xE6\x97\xA5", "?-helix ?"},  // Greek and CJK
+      {"\xEF\xAC\x81"
+       "ne",
+       "fine"},  // ligature
+      {"p \xE2\x89\xA4 0.05", "p <= 0.05"},
+      {"H\xE2\x82\x82O", "H2O"},
+      {"a\xE2\x80\x89"
+       "b\xE2\x80\x8B"
+       "c",
+       "a bc"},  // thin space, zero width
+      {"\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC", "\x93q\x94 \x80"},
+      {"x\xCC\x81", "x"},  // a mark on nothing it fits
+      {"bad \xC3 byte", "bad ? byte"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TransliterateToWindows1252(c.utf8), c.stored) << c.utf8;
+}
+
+TEST(Utf8, EncodedAndChecked) {
+  std::string out;
+  AppendUtf8(out, 0x1F600);
+  AppendUtf8(out, 0xE9);
+  EXPECT_EQ(out, "\xF0\x9F\x98\x80\xC3\xA9");
+  EXPECT_TRUE(IsUtf8(out));
+  EXPECT_FALSE(IsUtf8("\xE9t\xE9"));
+  EXPECT_EQ(Utf8ToWindows1252("\xC3\xA9\xCE\xB1"), "\xE9?");  // the strict form is unchanged
 }
 
 }  // namespace

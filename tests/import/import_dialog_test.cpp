@@ -72,13 +72,18 @@ TEST_F(ImportCommandTest, FileTypesSetMaskCheckBoxAndResult) {
       {{1}, true, "*.txt", false, false, kImportDsi},
       {{2}, true, "*.doc", false, false, kImportMedline},
       {{1, 0}, true, "*.lxf", true, false, kImportChooseRecords},
+      {{3}, true, "*.nbib", false, false, kImportPubmed},
+      {{4}, false, "*.ris", false, false, kImportRis},
+      {{5, 0}, true, "*.lxf", true, false, kImportChooseRecords},
+      {{5}, true, "*.bib", false, false, kImportBibtex},
   };
   for (const auto& row : rows) {
     std::string path = dir.Path() + "*.lxf";
     ImportDialog dialog(nullptr, path);
     const int result = testing::RunModalOn(dialog, [&](ui::Dialog& d) {
       EXPECT_EQ(d.List(import::kFileType).Lines(),
-                (Lines{"Litdex file", "DSI ASCII formatted", "MEDLINE ASCII formatted"}));
+                (Lines{"Litdex file", "DSI ASCII formatted", "MEDLINE ASCII formatted",
+                       "PubMed MEDLINE", "RIS", "BibTeX"}));
       EXPECT_EQ(d.List(import::kFileType).Selection(), 0);
       EXPECT_FALSE(d.IsItemChecked(import::kAllRecords));
       for (size_t i = 0; i < row.types.size(); ++i) {

@@ -1,0 +1,121 @@
+// export (and import) of today's citation formats: RIS, BibTeX, CSL JSON and PubMed's text.
+
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/search_words.h"
+#include "data/io.h"
+#include "export/record_writer.h"
+
+namespace litdex::cli {
+namespace {
+
+struct FormatName {
+  const char* name;
+  ExportFormat format;
+};
+constexpr FormatName kExportFormats[] = {{"ris", ExportFormat::kRis},
+                                         {"bibtex", ExportFormat::kBibtex},
+                                         {"csl-json", ExportFormat::kCslJson}};
+
+// The exported text goes to standard output, or to a file that is replaced only once it is
+// whole (so an export that fails half-way leaves an older file of that name as it was).
+class ExportOutput {
+ public:
+  explicit ExportOutput(std::string path) : path_(std::move(path)) {}
+
+  bool Begin() {
+    if (path_.empty()) return true;
+    if (!replacement_.Begin(path_, io::Replacement::Naming::kExtensionAdded)) return Failed();
+    return true;
+  }
+  bool Add(const std::string& text) {
+    if (path_.empty()) {
+      std::cout << text;
+      return static_cast<bool>(std::cout);  // the dispatcher tells of a lost output
+    }
+    buffer_ += text;
+    if (buffer_.size() < (1u << 20)) return true;
+    return Flush();
+  }
+  bool Finish() {
+    if (path_.empty()) return static_cast<bool>(std::cout);
+    if (!Flush() || !replacement_.Sync() || !replacement_.Close() || !replacement_.Rename())
+      return Failed();
+    return true;
+  }
+
+ private:
+  bool Flush() {
+    if (!replacement_.Temporary().Write(buffer_.data(), buffer_.size())) return Failed();
+    buffer_.clear();
+    return true;
+  }
+  bool Failed() {
+    const int error = io::TakeError();
+    replacement_.Discard();
+    std::cerr << "litdex-cli: cannot write " << path_ << " (I/O error " << error << ")\n";
+    return false;
+  }
+
+  std::string path_;
+  std::string buffer_;
+  io::Replacement replacement_;
+};
+
+}  // namespace
+
+int RunExport(const Command& command, const std::vector<std::string>& words) {
+  SearchWords request;
+  const auto usage = [&command](const std::string& problem) {
+    if (!problem.empty()) std::cerr << "litdex-cli: export: " << problem << "\n";
+    std::cerr << "usage: litdex-cli " << command.synopsis << "\n";
+    return kExitUsage;
+  };
+  if (!ParseSearchWords(words, "export", {{"-o", "--output"}, {}}, false, request))
+    return usage("");
+  if (request.help) {
+    PrintHelp(command);
+    return kExitOk;
+  }
+  if (request.arguments.size() != 2) return usage("a format and one datafile are needed");
+  const FormatName* format = nullptr;
+  for (const FormatName& f : kExportFormats) {
+    if (request.arguments[0] == f.name) format = &f;
+  }
+  if (!format) return usage("unknown format " + request.arguments[0] + " (ris, bibtex, csl-json)");
+  const std::string& path = request.arguments[1];
+  Settings scratch = DefaultSettings("./");
+  CurrentDatafile named(scratch);
+  if (!NameDatafile(path, named)) return usage("");
+  std::string out;
+  for (const char* option : {"-o", "--output"}) {
+    if (const auto it = request.values.find(option); it != request.values.end()) out = it->second;
+  }
+  if (out == "-") out.clear();
+  // An export over its own datafile would replace the user's records with text.
+  if (!out.empty() && io::Exists(out) && io::RealPath(out) == io::RealPath(path)) {
+    return usage(out + " is the datafile itself");
+  }
+
+  ExportOutput output(out);
+  if (!output.Begin()) return kExitFailed;
+  const auto writer = MakeRecordWriter(format->format);
+  bool written = output.Add(writer->Begin());
+  long exported = 0;
+  const bool read = ForEachListed(
+      path, request, true,
+      [&](const IndexEntry&, const LitRecord* record) {
+        if (!written) return;
+        written = output.Add(writer->Write(*record));
+        ++exported;
+      },
+      true);
+  if (!read) return kExitFailed;  // an unfinished file is never put in place of the old one
+  if (!written || !output.Add(writer->End()) || !output.Finish()) return kExitFailed;
+  std::cerr << exported << (exported == 1 ? " record" : " records") << " exported\n";
+  return kExitOk;
+}
+
+}  // namespace litdex::cli

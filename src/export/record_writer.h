@@ -1,0 +1,60 @@
+#pragma once
+// Stored records written in the formats other programs read (RIS, BibTeX, CSL JSON), as UTF-8.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/record.h"
+#include "import/citation.h"
+
+namespace litdex {
+
+enum class ExportFormat { kRis, kBibtex, kCslJson };
+
+// Writes records one after another; what Begin, each Write and End give, in that order, is the
+// whole file.
+class RecordWriter {
+ public:
+  virtual ~RecordWriter() = default;
+  virtual std::string Begin() { return ""; }
+  virtual std::string Write(const LitRecord& record) = 0;
+  virtual std::string End() { return ""; }
+};
+
+std::unique_ptr<RecordWriter> MakeRisWriter();
+std::unique_ptr<RecordWriter> MakeBibtexWriter();
+std::unique_ptr<RecordWriter> MakeCslJsonWriter();
+std::unique_ptr<RecordWriter> MakeRecordWriter(ExportFormat format);
+// The whole file for a list of records.
+std::string ExportRecords(ExportFormat format, const std::vector<LitRecord>& records);
+
+// A record's texts in UTF-8, taken apart the way the formats keep them. A journal text that
+// repeats the year after the journal's name ("Lancet, 1993, 341: 12") gives the name without it.
+struct ExportTexts {
+  std::vector<std::string> authors;  // each name as stored ("Smith, J.")
+  std::string year, title, number, abstract;
+  JournalParts journal;
+  std::vector<std::string> keywords;
+  int type = 1;
+  std::string pmid;  // from a last abstract line "PMID: 12345678", which the abstract then lacks
+};
+// `withPmid`: take the PMID line out of the abstract into `pmid` (for a format that has a place
+// for it); else the abstract stays whole.
+ExportTexts TextsOf(const LitRecord& record, bool withPmid);
+
+// Citation keys made from the first author's surname and the year ("Muller1993"), in letters
+// and digits only, made unique within one file by "a", "b", ... ("Muller1993a").
+class CitationKeys {
+ public:
+  std::string Next(const ExportTexts& texts);
+
+ private:
+  std::set<std::string> used_;
+};
+
+// The lines of a text (split at CR LF, LF or CR); one empty line for an empty text.
+std::vector<std::string> TextLines(const std::string& text);
+
+}  // namespace litdex

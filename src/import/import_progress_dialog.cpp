@@ -1,0 +1,32 @@
+#include "import/import_progress_dialog.h"
+
+#include <string>
+
+#include "resources/import_templates.h"
+
+namespace litdex {
+
+ImportProgressDialog::ImportProgressDialog(ui::Window* parent,
+                                           const ui::DialogTemplate& dialogTemplate)
+    : ProgressDialog(parent, dialogTemplate, 1, false) {
+  OnTimer(kWorkTimer, &ImportProgressDialog::Start);
+}
+
+void ImportProgressDialog::SetupWindow() {
+  ProgressDialog::SetupWindow();
+  CentreOnScreen();
+  ShowCount(0);
+  SetTimer(kWorkTimer, 50);
+}
+
+void ImportProgressDialog::ShowCount(int count) {
+  SetItemText(import::kCounter, std::to_string(count));
+}
+
+void ImportProgressDialog::Start() {
+  KillTimer(kWorkTimer);
+  Import();
+  EndDialog(1);
+}
+
+}  // namespace litdex

@@ -1,0 +1,240 @@
+#include "import/interchange.h"
+
+#include <algorithm>
+
+#include "data/text_codec.h"
+
+namespace litdex {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size());
+  const auto unit = [&](size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) cp = '?';  // a lone half of a pair
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+// A text of a field stored as the record keeps it: line breaks as CR LF where the field may
+// hold them (else a blank), every other control character a blank.
+std::string StoredText(std::string_view utf8, bool multiLine) {
+  std::string text = TransliterateToWindows1252(utf8);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  if (std::none_of(text.begin(), text.end(), control)) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += multiLine ? "\r\n" : " ";
+    } else if (control(c)) {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Cuts a stored text to `capacity` bytes, never between the CR and the LF of a line break.
+bool Cut(std::string& text, size_t capacity) {
+  if (text.size() <= capacity) return false;
+  text.resize(capacity);
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return true;
+}
+
+void Note(std::string& list, const char* what) {
+  if (!list.empty()) list += ", ";
+  list += what;
+}
+
+}  // namespace
+
+int ImportReport::Count(ImportNote::Kind kind) const {
+  return static_cast<int>(std::count_if(notes.begin(), notes.end(),
+                                        [kind](const ImportNote& n) { return n.kind == kind; }));
+}
+
+std::vector<std::string> ImportReport::Lines() const {
+  std::vector<std::string> lines;
+  for (const ImportNote& n : notes)
+    lines.push_back("line " + std::to_string(n.line) + ": " + n.text);
+  return lines;
+}
+
+std::string ImportReport::Summary() const {
+  const auto counted = [](int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text = counted(taken, "record imported", "records imported");
+  const int skipped = Count(ImportNote::Kind::kSkipped), cut = Count(ImportNote::Kind::kCut);
+  if (skipped > 0) text += "; " + counted(skipped, "entry skipped", "entries skipped");
+  if (cut > 0)
+    text += (skipped > 0 ? ", " : "; ") + counted(cut, "record cut", "records cut") + " to fit";
+  return text;
+}
+
+std::string SourceText(std::string_view bytes) {
+  std::string text;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    text = bytes.substr(3);  // ill-formed bytes in it become '?' when stored
+  } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+    text = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+  } else {
+    text = IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+  }
+  // Exports joined with cat keep their marks at the start of each part: none of them is text.
+  for (size_t at = 0; (at = text.find("\xEF\xBB\xBF", at)) != std::string::npos;) text.erase(at, 3);
+  return text;
+}
+
+bool HasContent(const CitationTexts& texts) {
+  const auto blank = [](const std::string& s) { return Trimmed(s).empty(); };
+  return !std::all_of(texts.authors.begin(), texts.authors.end(), blank) || !blank(texts.title) ||
+         !blank(texts.journal);
+}
+
+LitRecord StoreCitation(const CitationTexts& texts, std::string& cut) {
+  LitRecord record;
+  ClearRecord(record);
+  cut.clear();
+  // Authors: whole names as far as they fit, so that no name is left half.
+  std::string authors;
+  bool authorsCut = false;
+  for (const std::string& name : texts.authors) {
+    const std::string stored(Trimmed(StoredText(name, false)));
+    if (stored.empty()) continue;
+    const size_t wanted = authors.size() + (authors.empty() ? 0 : 2) + stored.size();
+    if (wanted > kAuthorsCapacity) {
+      if (authors.empty()) authors = stored;  // one name longer than the field: cut below
+      authorsCut = true;
+      break;
+    }
+    authors += (authors.empty() ? "" : "; ") + stored;
+  }
+  authorsCut = Cut(authors, kAuthorsCapacity) || authorsCut;
+  SetField(record, Field::kAuthors, authors);
+  if (authorsCut) Note(cut, "authors");
+
+  struct Text {
+    Field field;
+    const std::string& utf8;
+    bool multiLine;
+    const char* name;
+  };
+  const Text fields[] = {{Field::kYear, texts.year, false, "year"},
+                         {Field::kTitle, texts.title, true, "title"},
+                         {Field::kJournal, texts.journal, true, "journal"},
+                         {Field::kNumber, texts.number, false, "number"},
+                         {Field::kAbstract, texts.abstract, true, "abstract"}};
+  const std::string end(Trimmed(StoredText(texts.abstractEnd, false)));
+  for (const Text& f : fields) {
+    std::string stored(Trimmed(StoredText(f.utf8, f.multiLine)));
+    const bool closing = f.field == Field::kAbstract && !end.empty();
+    const size_t room =
+        FieldCapacity(f.field) - (closing ? std::min(end.size() + 2, kAbstractCapacity) : 0);
+    if (Cut(stored, room)) Note(cut, f.name);
+    if (closing) stored = stored.empty() ? end : stored + "\r\n" + end;
+    Cut(stored, FieldCapacity(f.field));
+    SetField(record, f.field, stored);
+  }
+
+  std::vector<std::string> keywords;
+  bool keywordCut = false, keywordsLeft = false;
+  for (const std::string& given : texts.keywords) {
+    std::string keyword(Trimmed(StoredText(given, false)));
+    for (char& c : keyword) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const bool longer = Cut(keyword, kKeywordCapacity);
+    keyword = std::string(Trimmed(keyword));
+    if (keyword.empty() || std::find(keywords.begin(), keywords.end(), keyword) != keywords.end())
+      continue;
+    if (keywords.size() == kKeywordCount) {
+      keywordsLeft = true;
+      break;
+    }
+    keywordCut = keywordCut || longer;
+    keywords.push_back(keyword);
+  }
+  for (size_t k = 0; k < keywords.size(); ++k) SetKeyword(record, static_cast<int>(k), keywords[k]);
+  if (keywordCut) Note(cut, "keyword");
+  if (keywordsLeft) Note(cut, "keywords beyond the tenth");
+  record.publicationType = texts.type >= 1 && texts.type <= 5 ? texts.type : 5;
+  return record;
+}
+
+bool EntryReporter::Deliver(const CitationTexts& texts, int line) {
+  if (!HasContent(texts)) {
+    Skip(line, "no authors, title or journal, entry skipped");
+    return true;
+  }
+  std::string cut;
+  const LitRecord record = StoreCitation(texts, cut);
+  if (!sink_(record, line)) {
+    report_.stopped = true;
+    return false;
+  }
+  ++report_.taken;
+  if (!cut.empty()) report_.notes.push_back({ImportNote::Kind::kCut, line, cut + " cut to fit"});
+  return true;
+}
+
+void EntryReporter::Skip(int line, const std::string& why) {
+  report_.notes.push_back({ImportNote::Kind::kSkipped, line, why});
+}
+
+void EntryReporter::Warn(int line, const std::string& what) {
+  report_.notes.push_back({ImportNote::Kind::kWarning, line, what});
+}
+
+ImportReport ReadInterchange(InterchangeFormat format, std::string_view bytes,
+                             const CitationSink& sink) {
+  switch (format) {
+    case InterchangeFormat::kPubmed:
+      return ReadPubmed(bytes, sink);
+    case InterchangeFormat::kRis:
+      return ReadRis(bytes, sink);
+    case InterchangeFormat::kBibtex:
+      return ReadBibtex(bytes, sink);
+  }
+  return {};
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string FirstYear(std::string_view text) {
+  for (size_t i = 0; i + 4 <= text.size(); ++i) {
+    const bool before = i > 0 && IsDigit(text[i - 1]);
+    const bool after = i + 4 < text.size() && IsDigit(text[i + 4]);
+    if (!before && !after && std::all_of(text.begin() + i, text.begin() + i + 4, IsDigit))
+      return std::string(text.substr(i, 4));
+  }
+  return "";
+}
+
+}  // namespace litdex

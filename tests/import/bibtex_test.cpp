@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "import/interchange_fixture.h"
+
+namespace litdex {
+namespace {
+
+using testing::Read;
+
+Read Bibtex(const std::string& text, int limit = -1) {
+  return testing::ReadSource(InterchangeFormat::kBibtex, text, limit);
+}
+
+TEST(BibtexReader, ReadsAnEntryWithMacrosConcatenationAndComments) {
+  const Read r = Bibtex(
+      "% Encoding: UTF-8\n"
+      "@String{jbc = \"J Biol Chem\"}\n"
+      "@string(vol = {268})\n"
+      "@Comment{jabref-meta: databaseType:bibtex;}\n"
+      "@preamble{ \"\\newcommand{\\noop}[1]{}\" }\n"
+      "Free text between entries is a comment.\n"
+      "@ARTICLE{mueller93,\n"
+      "  Author = {M{\\\"u}ller, Karl and Jean-Luc Lef\\`{e}vre and others},\n"
+      "  title = \"The {DNA} of {\\'E}tienne's cells -- a study\",\n"
+      "  journal = jbc,\n"
+      "  year = 1993,\n"
+      "  month = jan,\n"
+      "  volume = vol,\n"
+      "  number = {1},\n"
+      "  pages = {123--130},\n"
+      "  keywords = {Cell growth; tumour, Kinetics},\n"
+      "  abstract = {First paragraph\n   goes on.\n\n  Second \\& last.},\n"
+      "}\n");
+  ASSERT_EQ(r.records.size(), 1u) << r.report.Lines().size();
+  EXPECT_EQ(r.Field(0, Field::kAuthors), "M\xFCller, Karl; Lef\xE8vre, Jean-Luc; et al.");
+  EXPECT_EQ(r.Field(0, Field::kTitle), "The DNA of \xC9tienne's cells \x96 a study");
+  EXPECT_EQ(r.Field(0, Field::kJournal), "J Biol Chem, 268(1): 123-130");
+  EXPECT_EQ(r.Field(0, Field::kYear), "1993");
+  EXPECT_EQ(r.Keywords(0), (std::vector<std::string>{"cell growth", "tumour", "kinetics"}));
+  EXPECT_EQ(r.Field(0, Field::kAbstract), "First paragraph goes on.\r\nSecond & last.");
+  EXPECT_EQ(r[0].publicationType, 1);
+  EXPECT_EQ(r.lines, (std::vector<int>{7}));
+  EXPECT_TRUE(r.report.notes.empty());
+}
+
+TEST(BibtexReader, LatexAccentsAndSpecialCharacters) {
+  const struct {
+    const char* latex;
+    const char* stored;
+  } cases[] = {
+      {"{\\\"u}", "\xFC"},
+      {"\\\"{u}", "\xFC"},
+      {"\\\"u", "\xFC"},
+      {"{\\'e}", "\xE9"},
+      {"\\'{\\i}", "\xED"},
+      {"\\`a", "\xE0"},
+      {"\\^o", "\xF4"},
+      {"\\~n", "\xF1"},
+      {"{\\c c}", "\xE7"},
+      {"{\\c{C}}", "\xC7"},
+      {"\\v{s}", "\x9A"},
+      {"\\v{c}", "c"},
+      {"{\\l}", "l"},
+      {"\\L{}", "L"},
+      {"{\\ss}", "\xDF"},
+      {"{\\o}", "\xF8"},
+      {"\\AA{}", "\xC5"},
+      {"{\\ae}", "\xE6"},
+      {"\\H{o}", "o"},
+      {"\\k{a}", "a"},
+      {"\\r{a}", "\xE5"},
+      {"\\&", "&"},
+      {"\\%", "%"},
+      {"\\$", "$"},
+      {"\\_", "_"},
+      {"\\#", "#"},
+      {"\\{x\\}", "{x}"},
+      {"a~b", "a b"},
+      {"a---b",
+       "a\x97"
+       "b"},
+      {"``q''", "\x93q\x94"},
+      {"$\\alpha$-helix", "?-helix"},
+      {"$^{14}$C", "14C"},
+      {"\\emph{word}", "word"},
+      {"\\textit {x}", "x"},
+      {"a \\\\ b", "a b"},
+      {"\\textbackslash{}", "\\"},
+      {"  spaced \n  out  ", "spaced out"},
+      {"\\quad\n\nx", "x"},
+      {"d{\\\"{u}}rer", "d\xFCrer"},
+  };
+  for (const auto& c : cases) {
+    const Read r = Bibtex(std::string("@misc{k, title = {") + c.latex + "}}");
+    ASSERT_EQ(r.records.size(), 1u) << c.latex;
+    EXPECT_EQ(r.Field(0, Field::kTitle), c.stored) << c.latex;
+  }
+}
+
+TEST(BibtexReader, NamesInEitherOrder) {
+  const struct {
+    const char* bibtex;
+    const char* stored;
+  } cases[] = {
+      {"Donald E. Knuth", "Knuth, Donald E."},
+      {"Knuth, Donald E.", "Knuth, Donald E."},
+      {"Ludwig van Beethoven", "van Beethoven, Ludwig"},
+      {"van Beethoven, Ludwig", "van Beethoven, Ludwig"},
+      {"Jean de La Fontaine", "de La Fontaine, Jean"},
+      {"Ford, Jr., Henry", "Ford, Jr., Henry"},
+      {"{World Health Organization}", "World Health Organization"},
+      {"Plato", "Plato"},
+      {"D.~E. Knuth", "Knuth, D. E."},
+      {"{\\'E}mile Zola AND Victor Hugo", "Zola, \xC9mile; Hugo, Victor"},
+      {"Smith, J. and {Barnes and Noble}", "Smith, J.; Barnes and Noble"},
+  };
+  for (const auto& c : cases) {
+    const Read r = Bibtex(std::string("@book{k, author = {") + c.bibtex + "}}");
+    ASSERT_EQ(r.records.size(), 1u) << c.bibtex;
+    EXPECT_EQ(r.Field(0, Field::kAuthors), c.stored) << c.bibtex;
+  }
+}
+
+TEST(BibtexReader, EntryTypesAndWhereTheJournalComesFrom) {
+  const struct {
+    const char* entry;
+    int type;
+    const char* journal;
+  } cases[] = {
+      {"@article{k, title={T}, journal={Cell}, publisher={P}}", 1, "Cell"},
+      {"@book{k, title={T}, publisher={Springer}}", 2, "Springer"},
+      {"@incollection{k, title={T}, booktitle={Handbook}, publisher={P}}", 2, "Handbook"},
+      {"@techreport{k, title={T}, institution={CERN}, number={42}}", 3, "CERN, (42)"},
+      {"@manual{k, title={T}, organization={ACME}}", 3, "ACME"},
+      {"@inproceedings{k, title={T}, booktitle={Proc. X}, pages={1--9}}", 4, "Proc. X, 1-9"},
+      {"@phdthesis{k, title={T}, school={MIT}}", 5, "MIT"},
+      {"@online{k, title={T}, date={2020-05-01}}", 5, ""},
+      {"@misc{k, title={T}, howpublished={Web page}}", 5, "Web page"},
+  };
+  for (const auto& c : cases) {
+    const Read r = Bibtex(c.entry);
+    ASSERT_EQ(r.records.size(), 1u) << c.entry;
+    EXPECT_EQ(r[0].publicationType, c.type) << c.entry;
+    EXPECT_EQ(r.Field(0, Field::kJournal), c.journal) << c.entry;
+  }
+  EXPECT_EQ(Bibtex("@online{k, title={T}, date={2020-05-01}}").Field(0, Field::kYear), "2020");
+}
+
+TEST(BibtexReader, BrokenEntriesAreSkippedWithTheirLinesAndTheRestIsRead) {
+  const Read r = Bibtex(
+      "@article{a, title = {Unbalanced {braces}, year = 2000,\n"             // 1
+      "\n"                                                                   // 2
+      "@article{b, title = {Good one}}\n"                                    // 3
+      "@article{c, title = \"Unclosed quote}\n"                              // 4
+      "@article{d title = {No comma}}\n"                                     // 5
+      "@article{e, title = {Fine}, journal = undefined, title = {Again}}\n"  // 6
+      "@article{f, year = 2001}\n"                                           // 7
+      "@article{g, title = {Missing close}\n"                                // 8
+      "mail me at ann@example.org\n"                                         // 9
+      "@article{h, title = {Last}}\n");                                      // 10
+  ASSERT_EQ(r.records.size(), 3u);
+  EXPECT_EQ(r.Field(0, Field::kTitle), "Good one");
+  EXPECT_EQ(r.Field(1, Field::kTitle), "Fine");
+  EXPECT_EQ(r.Field(1, Field::kJournal), "");
+  EXPECT_EQ(r.Field(2, Field::kTitle), "Last");
+  EXPECT_EQ(r.lines, (std::vector<int>{3, 6, 10}));
+  EXPECT_EQ(r.report.Lines(), (std::vector<std::string>{
+                                  "line 1: unbalanced braces, entry skipped",
+                                  "line 4: unclosed quote, entry skipped",
+                                  "line 5: expected a comma or the end of the entry, entry skipped",
+                                  "line 6: unknown macro undefined taken as empty",
+                                  "line 6: repeated field title ignored",
+                                  "line 7: no authors, title or journal, entry skipped",
+                                  "line 8: expected a comma or the end of the entry, entry skipped",
+                              }));
+}
+
+TEST(BibtexReader, ParenthesesAndWindows1252) {
+  const Read r = Bibtex("@article(k, author = \"M\xFCller, K\", title = {A (b) c})");
+  ASSERT_EQ(r.records.size(), 1u);
+  EXPECT_EQ(r.Field(0, Field::kAuthors), "M\xFCller, K");
+  EXPECT_EQ(r.Field(0, Field::kTitle), "A (b) c");
+}
+
+}  // namespace
+}  // namespace litdex
