@@ -133,6 +133,14 @@ COMP_WORDS=("$prefix/bin/litdex-cli" "search" "--ig")
 COMP_CWORD=2
 _litdex_cli
 [ "${COMPREPLY[*]}" = "--ignore-accents" ] || problem "completing 'search --ig' gave: ${COMPREPLY[*]}"
+COMP_WORDS=("$prefix/bin/litdex-cli" "import" "m")
+COMP_CWORD=2
+_litdex_cli
+[ "${COMPREPLY[*]}" = "medline" ] || problem "completing 'import m' gave: ${COMPREPLY[*]}"
+COMP_WORDS=("$prefix/bin/litdex-cli" "list" "")
+COMP_CWORD=2
+_litdex_cli
+[ "${#COMPREPLY[@]}" = 0 ] || problem "completing 'list ' gave words, not file names: ${COMPREPLY[*]}"
 COMP_WORDS=("$prefix/bin/litdex-cli" "search" "-f" "ti")
 COMP_CWORD=3
 _litdex_cli
