@@ -121,28 +121,22 @@ if [ "$gui" = ON ]; then
   fi
 fi
 
-# Completion offers the subcommands and a subcommand's options, read from the installed program.
+# Completion offers the subcommands, a subcommand's options and kinds and an option's values,
+# read from the installed program, and leaves file names to bash.
 complete() { :; }
 # shellcheck disable=SC1091
 source "$prefix/share/bash-completion/completions/litdex-cli"
-COMP_WORDS=("$prefix/bin/litdex-cli" "se")
-COMP_CWORD=1
-_litdex_cli
-[ "${COMPREPLY[*]}" = "search" ] || problem "completing 'se' gave: ${COMPREPLY[*]}"
-COMP_WORDS=("$prefix/bin/litdex-cli" "search" "--ig")
-COMP_CWORD=2
-_litdex_cli
-[ "${COMPREPLY[*]}" = "--ignore-accents" ] || problem "completing 'search --ig' gave: ${COMPREPLY[*]}"
-COMP_WORDS=("$prefix/bin/litdex-cli" "import" "m")
-COMP_CWORD=2
-_litdex_cli
-[ "${COMPREPLY[*]}" = "medline" ] || problem "completing 'import m' gave: ${COMPREPLY[*]}"
-COMP_WORDS=("$prefix/bin/litdex-cli" "list" "")
-COMP_CWORD=2
-_litdex_cli
-[ "${#COMPREPLY[@]}" = 0 ] || problem "completing 'list ' gave words, not file names: ${COMPREPLY[*]}"
-COMP_WORDS=("$prefix/bin/litdex-cli" "search" "-f" "ti")
-COMP_CWORD=3
-_litdex_cli
-[ "${COMPREPLY[*]}" = "title" ] || problem "completing '-f ti' gave: ${COMPREPLY[*]}"
+completes() {  # EXPECTED WORD... (the last word is the one being completed)
+  local expected=$1
+  shift
+  COMP_WORDS=("$prefix/bin/litdex-cli" "$@")
+  COMP_CWORD=$#
+  _litdex_cli
+  [ "${COMPREPLY[*]}" = "$expected" ] || problem "completing '$*' gave '${COMPREPLY[*]}'"
+}
+completes search se
+completes --ignore-accents search --ig
+completes medline import m
+completes "" list ""
+completes title search -f ti
 exit $fail
