@@ -1,5 +1,6 @@
 #include "cli/console.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "data/messages.h"
@@ -22,6 +23,10 @@ void UseConsoleMessages() {
 }
 
 std::string EscapedText(std::string_view bytes) {
+  const auto special = [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == '\\'; };
+  if (std::none_of(bytes.begin(), bytes.end(), special)) {
+    return Windows1252ToUtf8(bytes);  // the common case: nothing to escape
+  }
   std::string escaped;
   escaped.reserve(bytes.size());
   for (char c : bytes) {

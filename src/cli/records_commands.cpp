@@ -50,9 +50,9 @@ int RunDump(const Arguments& args) {
     return kExitFailed;
   }
   PrintTsvLine(TsvHeader());
-  auto record = std::make_unique<LitRecord>();
+  RecordStream stream(named.datafile.file, 0, count);
   for (int i = 0; i < count && std::cout; ++i) {
-    ReadRecord(named.datafile.file, i, *record);
+    const LitRecord* record = stream.Next();
     if (CheckIO(72, 63)) {
       CloseDatafile(named.datafile);
       return kExitFailed;

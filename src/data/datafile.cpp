@@ -1,5 +1,9 @@
 #include "data/datafile.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 #include "data/messages.h"
 #include "data/paths.h"
 
@@ -40,13 +44,80 @@ bool ReadRecord(io::File& file, int position, LitRecord& record) {
   return file.Seek(static_cast<int64_t>(position) * kRecordSize) && file.Read(&record, kRecordSize);
 }
 
-bool ReadRecordAt(io::File& file, int position, LitRecord& record) {
-  return file.ReadAt(static_cast<int64_t>(position) * kRecordSize, &record, kRecordSize);
-}
-
 bool WriteRecord(io::File& file, int position, const LitRecord& record) {
   return file.Seek(static_cast<int64_t>(position) * kRecordSize) &&
          file.Write(&record, kRecordSize);
+}
+
+RecordStream::RecordStream(io::File& file, int first, int count)
+    : RecordStream(file, std::vector<int>(static_cast<size_t>(std::max(count, 0)))) {
+  std::iota(positions_.begin(), positions_.end(), first);
+}
+
+RecordStream::RecordStream(io::File& file, std::vector<int> positions)
+    : file_(file),
+      positions_(std::move(positions)),
+      run_(std::make_unique<LitRecord[]>(kRecordsPerRead)) {}
+
+RecordStream::RecordStream(io::File& file, std::span<const FilePlace> records)
+    : RecordStream(file, std::vector<int>(records.size())) {
+  for (size_t i = 0; i < records.size(); ++i) positions_[i] = records[i].position;
+}
+
+void RecordStream::ReadRun(size_t from) {
+  size_t length = 1;
+  while (length < static_cast<size_t>(kRecordsPerRead) && from + length < positions_.size() &&
+         positions_[from + length] == positions_[from] + static_cast<int>(length)) {
+    ++length;
+  }
+  runStart_ = from;
+  file_.ReadItemsAt(int64_t{positions_[from]} * int64_t{kRecordSize}, run_.get(), kRecordSize,
+                    length, runCount_);
+  if (runCount_ < length) {
+    failedAt_ = from + runCount_;
+    failedError_ = io::TakeError();
+  }
+}
+
+const LitRecord* RecordStream::Next() {
+  const size_t i = next_++;
+  if (i >= runStart_ + runCount_) {
+    if (i != failedAt_) ReadRun(i);
+    if (i == failedAt_) {
+      failedAt_ = static_cast<size_t>(-1);
+      runCount_ = 0;
+      io::SetError(failedError_);
+      return nullptr;
+    }
+  }
+  io::SetError(0);
+  return &run_[i - runStart_];
+}
+
+std::vector<FilePlace> IndexInFileOrder(const RecordIndex& index) {
+  // A counting sort by position: the positions lie below the file's record count.
+  int end = 0;
+  for (int i = 0; i < index.Count(); ++i) end = std::max(end, index.At(i).position + 1);
+  std::vector<int> first(static_cast<size_t>(end) + 1, 0);
+  for (int i = 0; i < index.Count(); ++i) ++first[static_cast<size_t>(index.At(i).position) + 1];
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<FilePlace> records(static_cast<size_t>(index.Count()));
+  for (int i = 0; i < index.Count(); ++i) {
+    const int position = index.At(i).position;
+    records[static_cast<size_t>(first[static_cast<size_t>(position)]++)] = {position, i};
+  }
+  return records;
+}
+
+bool ReadInFileOrder(io::File& file, std::span<const FilePlace> records,
+                     const std::function<void(int place, const LitRecord* record)>& take,
+                     const std::function<bool()>& keepOn) {
+  RecordStream stream(file, records);
+  for (size_t k = 0; k < records.size(); ++k) {
+    if (k > 0 && k % RecordStream::kRecordsPerRead == 0 && !keepOn()) return false;
+    take(records[k].place, stream.Next());
+  }
+  return true;
 }
 
 int RecordCount(io::File& file) {

@@ -1,10 +1,15 @@
 #pragma once
 // The current datafile and the record-by-position access every part of the program uses.
 
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/io.h"
 #include "data/record.h"
+#include "data/record_index.h"
 #include "data/settings.h"
 
 namespace litdex {
@@ -44,9 +49,56 @@ bool CloseDatafile(CurrentDatafile& datafile);
 // Record access on any file of records; the caller checks the result with its own message.
 bool ReadRecord(io::File& file, int position, LitRecord& record);
 bool WriteRecord(io::File& file, int position, const LitRecord& record);
-// ReadRecord in one call, without moving the file's position: for walks in index order, which
-// jump about the file.
-bool ReadRecordAt(io::File& file, int position, LitRecord& record);
+
+// An indexed record: its position in the file and its place in the index.
+struct FilePlace {
+  int position;
+  int place;
+};
+
+// Hands out the records at ascending positions of an open file one after the other, reading each
+// run of consecutive positions in one read: for the walks over every record, which a read per
+// record slows down. Fault injection still counts a read per record.
+class RecordStream {
+ public:
+  static constexpr int kRecordsPerRead = 64;  // 153 KB: a run stays in the cache while used
+
+  // Records `first` to `first + count - 1`.
+  RecordStream(io::File& file, int first, int count);
+  // The records at `positions`, in ascending order.
+  RecordStream(io::File& file, std::vector<int> positions);
+  // The records of a stretch of IndexInFileOrder.
+  RecordStream(io::File& file, std::span<const FilePlace> records);
+
+  bool AtEnd() const { return next_ >= positions_.size(); }
+  // The next record (valid until the next call), clearing the pending error as a read does; or
+  // nullptr with the read's error pending. After a record that could not be read, the stream
+  // goes on with the one after it.
+  const LitRecord* Next();
+
+ private:
+  void ReadRun(size_t from);
+
+  io::File& file_;
+  std::vector<int> positions_;
+  std::unique_ptr<LitRecord[]> run_;
+  size_t next_ = 0;      // in positions_
+  size_t runStart_ = 0;  // positions_[runStart_] is run_[0]
+  size_t runCount_ = 0;
+  size_t failedAt_ = static_cast<size_t>(-1);  // the record whose read failed after the run
+  int failedError_ = 0;
+};
+
+// The indexed records in file order, the order in which a RecordStream reads them fastest.
+std::vector<FilePlace> IndexInFileOrder(const RecordIndex& index);
+
+// Reads the records of a stretch of IndexInFileOrder through a RecordStream and gives each to
+// take(place, record), `record` being nullptr with the read's error pending when it could not
+// be read; asks keepOn() between runs of reads and stops when it says no, returning false.
+bool ReadInFileOrder(io::File& file, std::span<const FilePlace> records,
+                     const std::function<void(int place, const LitRecord* record)>& take,
+                     const std::function<bool()>& keepOn);
+
 // Writes the record after the last whole record and gives its position.
 bool AppendRecord(io::File& file, const LitRecord& record, int& position);
 // The number of whole records in an open file, or -1 with the pending error set.

@@ -59,6 +59,18 @@ bool Injected(Op op, const std::string& path, const std::string& otherPath = {})
   return true;
 }
 
+// How many of `count` operations of a kind in a row go through before an injected fault fails
+// one (`count` when none does); `error` is then that fault's error.
+size_t InjectedAmong(Op op, const std::string& path, size_t count, int& error) {
+  error = 0;
+  std::lock_guard lock(faultsMutex);
+  if (faults.empty()) return count;
+  for (size_t done = 0; done < count; ++done) {
+    if ((error = InjectedError(op, path, {})) != 0) return done;
+  }
+  return count;
+}
+
 bool Succeed() {
   pendingError = 0;
   return true;
@@ -216,6 +228,36 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t size) {
     if (n == 0) return FailWith(kDiskRead);
     got += static_cast<size_t>(n);
   }
+  return Succeed();
+}
+
+bool File::ReadItemsAt(int64_t offset, void* buffer, size_t size, size_t count, size_t& got) {
+  got = 0;
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  int injected = 0;
+  const size_t allowed = InjectedAmong(Op::kRead, path_, count, injected);
+  // The items before an injected failure are read as they would be before a bad spot.
+  auto* bytes = static_cast<char*>(buffer);
+  const size_t wanted = allowed * size;
+  size_t done = 0;
+  int error = 0;
+  while (done < wanted) {
+    const ssize_t n =
+        ::pread(fd_, bytes + done, wanted - done, offset + static_cast<int64_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = ErrorFromErrno(errno);
+      break;
+    }
+    if (n == 0) {
+      error = kDiskRead;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  got = size == 0 ? allowed : done / size;
+  if (error != 0) return FailWith(error);
+  if (injected != 0) return FailWith(injected);
   return Succeed();
 }
 

@@ -46,7 +46,8 @@ enum class Op {
 };
 
 // Fault injection: the nth operation of a kind from now on (1 = the next one) fails with
-// `error`; or the next operation of a kind on a path. Faults are used up when they fire.
+// `error`; or the next operation of a kind on a path. Faults are used up when they fire. A read
+// of several items (File::ReadItemsAt) is that many reads.
 void InjectFault(Op op, int nth, int error);
 void InjectPathFault(const std::string& path, Op op, int error);
 void ClearFaults();
@@ -77,6 +78,11 @@ class File {
   // Reads exactly `size` bytes at `offset`, leaving the position where it was; several threads
   // may read one file so at once.
   bool ReadAt(int64_t offset, void* buffer, size_t size);
+  // Reads `count` items of `size` bytes each at `offset`, as ReadAt does, and gives in `got`
+  // how many whole items arrived before a failure (a file that ends early fails with error
+  // 100): those are good. Fault injection counts each item as one read, so that a test fails
+  // the read of a chosen record however many are read at once.
+  bool ReadItemsAt(int64_t offset, void* buffer, size_t size, size_t count, size_t& got);
   // Reads what is there, up to `size` bytes, into `got`.
   bool ReadSome(void* buffer, size_t size, size_t& got);
   bool Write(const void* buffer, size_t size);

@@ -57,12 +57,12 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
   GaugeSteps gauge(progress, total);
   std::vector<IndexEntry> entries;
   entries.reserve(static_cast<size_t>(loadable));
-  auto record = std::make_unique<LitRecord>();
+  RecordStream stream(datafile.file, 0, loadable);
   bool complete = true;
   for (int i = 0; i < loadable; ++i) {
     if (datafile.settings.timeSlicing) progress.Pump();
     gauge.Show(i);
-    ReadRecord(datafile.file, i, *record);
+    const LitRecord* record = stream.Next();
     if (CheckIO(72, 63)) {
       complete = false;
       break;

@@ -28,12 +28,6 @@ Slot SlotOf(LitRecord& r, Field field) {
   return {r.authors, kAuthorsCapacity};
 }
 
-// A field's text ends at its NUL, or at its capacity when a damaged or foreign file left the NUL
-// out: the byte where the NUL belongs (and the spare byte after it) never counts as text.
-std::string TextOf(const char* bytes, size_t capacity) {
-  return std::string(bytes, strnlen(bytes, capacity));
-}
-
 void Store(char* bytes, size_t capacity, std::string_view text) {
   const size_t n = text.size() < capacity ? text.size() : capacity;
   std::memcpy(bytes, text.data(), n);
@@ -42,13 +36,27 @@ void Store(char* bytes, size_t capacity, std::string_view text) {
 
 }  // namespace
 
-std::string GetField(const LitRecord& record, Field field) {
+// A field's text ends at its NUL, or at its capacity when a damaged or foreign file left the NUL
+// out: the byte where the NUL belongs (and the spare byte after it) never counts as text.
+std::string_view StoredText(const char* bytes, size_t capacity) {
+  return std::string_view(bytes, strnlen(bytes, capacity));
+}
+
+std::string_view FieldView(const LitRecord& record, Field field) {
   const Slot slot = SlotOf(const_cast<LitRecord&>(record), field);
-  return TextOf(slot.bytes, slot.capacity);
+  return StoredText(slot.bytes, slot.capacity);
+}
+
+std::string_view KeywordView(const LitRecord& record, int k) {
+  return StoredText(record.keywords[k], kKeywordCapacity);
+}
+
+std::string GetField(const LitRecord& record, Field field) {
+  return std::string(FieldView(record, field));
 }
 
 std::string GetKeyword(const LitRecord& record, int k) {
-  return TextOf(record.keywords[k], kKeywordCapacity);
+  return std::string(KeywordView(record, k));
 }
 
 void SetField(LitRecord& record, Field field, std::string_view text) {

@@ -50,6 +50,11 @@ enum class Field { kAuthors, kYear, kTitle, kJournal, kNumber, kAbstract };
 // every part of the program reads a stored text.
 std::string GetField(const LitRecord& record, Field field);
 std::string GetKeyword(const LitRecord& record, int k);  // k from 0 to 9
+// The same texts without a copy, for walks over many records.
+std::string_view FieldView(const LitRecord& record, Field field);
+std::string_view KeywordView(const LitRecord& record, int k);
+// A stored text of `capacity` characters as those read it: up to its first NUL.
+std::string_view StoredText(const char* bytes, size_t capacity);
 // Stores a text cut to the field's capacity, followed by a NUL; the bytes after it are left.
 void SetField(LitRecord& record, Field field, std::string_view text);
 void SetKeyword(LitRecord& record, int k, std::string_view text);

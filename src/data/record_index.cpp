@@ -1,6 +1,7 @@
 #include "data/record_index.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace litdex {
@@ -8,8 +9,28 @@ namespace {
 
 unsigned char Fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
+bool HasNul(uint64_t word) {
+  return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
+
+// CompareKeys(a.Key(), b.Key()) < 0, in one pass over the sort texts: a key ends at its NUL,
+// which sorts before every other byte as the end of a shorter key does. Equal bytes without a
+// NUL are passed over eight at a time.
 bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
-  return CompareKeys(a.Key(), b.Key()) < 0;
+  size_t i = 0;
+  for (; i + 8 <= kAuthorsCapacity; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.sortText + i, 8);
+    std::memcpy(&y, b.sortText + i, 8);
+    if (x != y || HasNul(x)) break;
+  }
+  for (; i < kAuthorsCapacity; ++i) {
+    const unsigned char x = Fold(static_cast<unsigned char>(a.sortText[i]));
+    const unsigned char y = Fold(static_cast<unsigned char>(b.sortText[i]));
+    if (x != y) return x < y;
+    if (x == 0) return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -42,9 +63,18 @@ bool RecordIndex::Insert(const IndexEntry& entry) {
 }
 
 void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
-  // A later single insert lands before its equals, so equal keys end up in reverse order.
-  std::reverse(inFileOrder.begin(), inFileOrder.end());
-  std::stable_sort(inFileOrder.begin(), inFileOrder.end(), KeyLess);
+  // A later single insert lands before its equals, so equal keys end up in reverse order. The
+  // places are sorted rather than the entries, which are large.
+  const size_t n = inFileOrder.size();
+  std::vector<uint32_t> order(n);
+  for (size_t k = 0; k < n; ++k) order[k] = static_cast<uint32_t>(n - 1 - k);
+  std::stable_sort(order.begin(), order.end(), [&inFileOrder](uint32_t x, uint32_t y) {
+    return KeyLess(inFileOrder[x], inFileOrder[y]);
+  });
+  std::vector<IndexEntry> sorted;
+  sorted.reserve(n);
+  for (uint32_t k : order) sorted.push_back(inFileOrder[k]);
+  inFileOrder = std::move(sorted);
   if (entries_.empty()) {
     entries_ = std::move(inFileOrder);
     return;

@@ -1,9 +1,14 @@
 #include "keywords/index_list.h"
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <span>
 #include <system_error>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "data/messages.h"
 #include "keywords/keyword_matcher.h"
@@ -12,50 +17,47 @@ namespace litdex {
 namespace {
 
 constexpr size_t kWriteChunk = 64 * 1024;
-constexpr int kRecordsPerThread = 64;
-constexpr int kMatchThreads = 4;
+constexpr size_t kTextBatch = 16 * 1024 * 1024;  // index text made ahead of writing, at most
+constexpr int kRecordsPerShare = 1024;
+constexpr size_t kHitsPerShare = 32 * 1024;
+constexpr int kMaxShares = 4;
 
-// The title, abstract and ten keywords of every record read, one after the other.
-class SearchedTexts {
- public:
-  static constexpr int kFields = 2 + kKeywordCount;
-
-  explicit SearchedTexts(int records) {
-    bytes_.reserve(static_cast<size_t>(records) * 1024);  // about what a record holds
-    ends_.reserve(static_cast<size_t>(records) * kFields);
-  }
-
-  void Add(const LitRecord& record) {
-    Append(GetField(record, Field::kTitle));
-    Append(GetField(record, Field::kAbstract));
-    for (int k = 0; k < kKeywordCount; ++k) Append(GetKeyword(record, k));
-  }
-  int Count() const { return static_cast<int>(ends_.size() / kFields); }
-  void Fields(int r, std::vector<std::string_view>& fields) const {
-    fields.clear();
-    size_t begin = r == 0 ? 0 : ends_[static_cast<size_t>(r) * kFields - 1];
-    for (int f = 0; f < kFields; ++f) {
-      const size_t end = ends_[static_cast<size_t>(r) * kFields + f];
-      fields.emplace_back(bytes_.data() + begin, end - begin);
-      begin = end;
+// Runs work(share) for every share from 0 to shares - 1, each on a thread of its own but share
+// 0, which the calling thread does, as it does a share no thread can be had for.
+void RunShares(int shares, const std::function<void(int)>& work) {
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < shares; ++t) {
+    try {
+      helpers.emplace_back(work, t);
+    } catch (const std::system_error&) {
+      work(t);
     }
   }
+  work(0);
+  for (std::thread& helper : helpers) helper.join();
+}
 
- private:
-  void Append(const std::string& text) {
-    bytes_ += text;
-    ends_.push_back(bytes_.size());
-  }
+int SharesFor(size_t items, size_t perShare) {
+  return static_cast<int>(std::clamp<size_t>(items / perShare, 1, kMaxShares));
+}
 
-  std::string bytes_;
-  std::vector<size_t> ends_;
+// Share t of `items` items: its first and its end.
+std::pair<size_t, size_t> Share(size_t items, int t, int shares) {
+  return {items * static_cast<size_t>(t) / static_cast<size_t>(shares),
+          items * static_cast<size_t>(t + 1) / static_cast<size_t>(shares)};
+}
+
+// What the first pass learnt of one indexed record.
+struct RecordHits {
+  int error = 0;       // the read's error; 0 when it was read
+  int share = 0;       // the share of the records it was matched in
+  uint32_t begin = 0;  // its keywords in that share's list
+  uint32_t count = 0;
+  std::string number;
 };
 
-// The hits of one thread: keyword and record, in the order found.
-struct Found {
-  std::vector<uint32_t> keyword;
-  std::vector<uint32_t> record;
-};
+// The keywords found in one share of the records, record after record.
+using ShareHits = std::vector<uint32_t>;
 
 }  // namespace
 
@@ -64,77 +66,185 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
                                DatafileAccess access) {
   hits = KeywordHits{};
   if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
-  // Reading, with the gauge, the cancel request and every message, is done record by record;
-  // the searched texts are kept (some 15 MB for a full datafile) and matched afterwards.
   const int n = index.Count();
-  SearchedTexts texts(n);
-  hits.numbers.reserve(static_cast<size_t>(n));
+  const bool slicing = datafile.settings.timeSlicing;
+
+  // The records are read in file order, many at a time, and matched as they are read: a few
+  // threads each take a stretch of the file, with their own scratch for the one matcher. The
+  // walk in index order afterwards gives the gauge, the cancel request and every message as if
+  // each record were read at its turn.
+  const std::vector<FilePlace> inFileOrder = IndexInFileOrder(index);
+  std::vector<RecordHits> records(static_cast<size_t>(n));
+  const KeywordMatcher matcher(list.Entries());
+  const int shares = SharesFor(inFileOrder.size(), kRecordsPerShare);
+  std::vector<ShareHits> found(static_cast<size_t>(shares));
+  std::atomic<bool> stop = false;
+  RunShares(shares, [&](int t) {
+    ShareHits& mine = found[static_cast<size_t>(t)];
+    KeywordMatcher::Scratch scratch = matcher.MakeScratch();
+    std::vector<std::string_view> texts;
+    const auto [from, to] = Share(inFileOrder.size(), t, shares);
+    const auto take = [&](int place, const LitRecord* record) {
+      RecordHits& hit = records[static_cast<size_t>(place)];
+      if (!record) {
+        hit.error = io::TakeError();
+        return;
+      }
+      texts.clear();
+      texts.push_back(FieldView(*record, Field::kTitle));
+      texts.push_back(FieldView(*record, Field::kAbstract));
+      for (int j = 0; j < kKeywordCount; ++j) texts.push_back(KeywordView(*record, j));
+      hit.share = t;
+      hit.begin = static_cast<uint32_t>(mine.size());
+      matcher.Match(scratch, texts,
+                    [&mine](int keyword) { mine.push_back(static_cast<uint32_t>(keyword)); });
+      hit.count = static_cast<uint32_t>(mine.size()) - hit.begin;
+      hit.number = FieldView(*record, Field::kNumber);
+    };
+    // Only the calling thread may show anything: it lets events through between reads.
+    const auto keepOn = [&] {
+      if (t == 0) {
+        if (slicing) progress.Pump();
+        if (progress.Cancelled()) stop = true;
+      }
+      return !stop;
+    };
+    ReadInFileOrder(datafile.file, std::span<const FilePlace>(inFileOrder).subspan(from, to - from),
+                    take, keepOn);
+  });
+  if (stop) return IndexStatus::kCancelled;
+
   GaugeSteps gauge(progress, n);
-  auto record = std::make_unique<LitRecord>();
-  for (int i = 1; i <= n; ++i) {
-    gauge.Show(i);
+  std::vector<const RecordHits*> read;  // the records read, in index order
+  read.reserve(static_cast<size_t>(n));
+  hits.numbers.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    gauge.Show(i + 1);
     hits.gaugeReached = gauge.Shown();
     if (progress.Cancelled()) return IndexStatus::kCancelled;
-    ReadRecordAt(datafile.file, index.At(i - 1).position, *record);
+    RecordHits& record = records[static_cast<size_t>(i)];
+    io::SetError(record.error);
     const bool unread = CheckIO(72, 46);
-    if (datafile.settings.timeSlicing) progress.Pump();
+    if (slicing) progress.Pump();
     if (unread) {
       ++hits.unreadRecords;
       continue;
     }
-    texts.Add(*record);
-    hits.numbers.push_back(GetField(*record, Field::kNumber));
+    read.push_back(&record);
+    hits.numbers.push_back(std::move(record.number));
   }
   CloseDatafile(datafile);
 
-  // The records are shared out in runs among a few threads, each with its own scratch for the
-  // one matcher; their hits, joined in run order, are still in index order.
-  const KeywordMatcher matcher(list.Entries());
-  const int records = texts.Count();
-  const int threads = std::clamp(records / kRecordsPerThread, 1, kMatchThreads);
-  std::vector<Found> found(static_cast<size_t>(threads));
-  const auto run = [&](int t) {
-    KeywordMatcher::Scratch scratch = matcher.MakeScratch();
-    Found& mine = found[static_cast<size_t>(t)];
-    std::vector<std::string_view> fields;
-    const int from = static_cast<int>(int64_t{records} * t / threads);
-    const int to = static_cast<int>(int64_t{records} * (t + 1) / threads);
-    for (int r = from; r < to; ++r) {
-      texts.Fields(r, fields);
-      matcher.Match(scratch, fields, [&](int keyword) {
-        mine.keyword.push_back(static_cast<uint32_t>(keyword));
-        mine.record.push_back(static_cast<uint32_t>(r));
-      });
+  // A counting sort by keyword, over shares of the records in index order: each share counts
+  // its hits per keyword, then puts them after those of the shares before it.
+  const size_t keywords = list.Count();
+  size_t total = 0;
+  for (const ShareHits& share : found) total += share.size();
+  const int sortShares = SharesFor(total, kHitsPerShare);
+  std::vector<std::vector<uint32_t>> next(static_cast<size_t>(sortShares),
+                                          std::vector<uint32_t>(keywords, 0));
+  const auto eachHit = [&](int t, auto&& use) {
+    const auto [from, to] = Share(read.size(), t, sortShares);
+    for (size_t r = from; r < to; ++r) {
+      const RecordHits& record = *read[r];
+      const uint32_t* keyword = found[static_cast<size_t>(record.share)].data() + record.begin;
+      for (uint32_t h = 0; h < record.count; ++h) use(keyword[h], static_cast<uint32_t>(r));
     }
   };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(run, t);
-    } catch (const std::system_error&) {
-      run(t);  // no thread to be had: this one does the run itself
-    }
+  RunShares(sortShares, [&](int t) {
+    std::vector<uint32_t>& counts = next[static_cast<size_t>(t)];
+    eachHit(t, [&counts](uint32_t keyword, uint32_t) { ++counts[keyword]; });
+  });
+  hits.first.assign(keywords + 1, 0);
+  uint32_t at = 0;
+  for (size_t j = 0; j < keywords; ++j) {
+    hits.first[j] = at;
+    for (std::vector<uint32_t>& counts : next) at += std::exchange(counts[j], at);
   }
-  run(0);
-  for (std::thread& helper : helpers) helper.join();
-
-  // A counting sort by keyword keeps each keyword's records in index order.
-  hits.first.assign(list.Count() + 1, 0);
-  size_t total = 0;
-  for (const Found& part : found) {
-    total += part.keyword.size();
-    for (uint32_t keyword : part.keyword) ++hits.first[keyword + 1];
-  }
-  for (size_t j = 1; j < hits.first.size(); ++j) hits.first[j] += hits.first[j - 1];
-  std::vector<uint32_t> next(hits.first.begin(), hits.first.end() - 1);
-  hits.records.resize(total);
-  for (const Found& part : found) {
-    for (size_t h = 0; h < part.keyword.size(); ++h) {
-      hits.records[next[part.keyword[h]]++] = part.record[h];
-    }
-  }
+  hits.first[keywords] = at;
+  hits.records.resize(at);
+  RunShares(sortShares, [&](int t) {
+    std::vector<uint32_t>& place = next[static_cast<size_t>(t)];
+    eachHit(t, [&](uint32_t keyword, uint32_t r) { hits.records[place[keyword]++] = r; });
+  });
   return IndexStatus::kDone;
 }
+
+namespace {
+
+// ", " and a record's number, padded so that most can be copied in one fixed step.
+struct NumberText {
+  char bytes[2 + kNumberCapacity];
+  uint32_t size;
+};
+
+// The index lines of keywords `from` to `to` - 1 (none for a keyword without hits), made on a
+// few threads after what `text` holds; lineEnd[j - from] is where the line of keyword j ends.
+void MakeIndexLines(const KeywordHits& hits, const std::vector<NumberText>& numbers,
+                    const KeywordList& list, size_t from, size_t to, std::string& text,
+                    std::vector<size_t>& lineEnd) {
+  lineEnd.resize(to - from);
+  size_t end = text.size();
+  for (size_t j = from; j < to; ++j) {
+    const uint32_t begin = hits.first[j];
+    const uint32_t stop = hits.first[j + 1];
+    if (begin != stop) {
+      // The keyword, TAB, the numbers with ", " before all but the first, CR LF.
+      end += list.At(j).size() + 1 - 2 + 2;
+      for (uint32_t h = begin; h < stop; ++h) end += numbers[hits.records[h]].size;
+    }
+    lineEnd[j - from] = end;
+  }
+  const size_t base = text.size();
+  text.resize(end);
+  const auto lineStart = [&](size_t j) { return j == from ? base : lineEnd[j - from - 1]; };
+
+  // Shares of about the same number of hits.
+  const uint32_t hitCount = hits.first[to] - hits.first[from];
+  const int shares = SharesFor(hitCount, kHitsPerShare);
+  std::vector<size_t> bounds{from};
+  for (size_t j = from; j < to && static_cast<int>(bounds.size()) < shares; ++j) {
+    const size_t t = bounds.size();
+    if (hits.first[j + 1] - hits.first[from] >= hitCount * t / static_cast<size_t>(shares)) {
+      bounds.push_back(j + 1);
+    }
+  }
+  while (static_cast<int>(bounds.size()) <= shares) bounds.push_back(to);
+  bounds.back() = to;
+  RunShares(shares, [&](int t) {
+    for (size_t j = bounds[static_cast<size_t>(t)]; j < bounds[static_cast<size_t>(t) + 1]; ++j) {
+      const uint32_t begin = hits.first[j];
+      const uint32_t stop = hits.first[j + 1];
+      if (begin == stop) continue;
+      char* out = text.data() + lineStart(j);
+      const char* const lineStop = text.data() + lineEnd[j - from];
+      const std::string& keyword = list.At(j);
+      std::memcpy(out, keyword.data(), keyword.size());
+      out += keyword.size();
+      *out++ = '\t';
+      // The first number without its ", ". A fixed step may write past a number, never past
+      // the line: what follows is written over it.
+      const auto copy = [&out, lineStop](const char* bytes, size_t size, auto step) {
+        if (lineStop - out >= static_cast<std::ptrdiff_t>(step.value)) {
+          std::memcpy(out, bytes, step.value);
+        } else {
+          std::memcpy(out, bytes, size);
+        }
+        out += size;
+      };
+      const NumberText& head = numbers[hits.records[begin]];
+      copy(head.bytes + 2, head.size - 2, std::integral_constant<size_t, kNumberCapacity>());
+      for (uint32_t h = begin + 1; h < stop; ++h) {
+        const NumberText& number = numbers[hits.records[h]];
+        copy(number.bytes, number.size, std::integral_constant<size_t, sizeof number.bytes>());
+      }
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+  });
+}
+
+}  // namespace
 
 IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, Progress& progress,
                               const IndexSink& sink) {
@@ -142,37 +252,48 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
   if (hits.first.size() != count + 1) return IndexStatus::kFailed;  // not from a finished pass
   progress.StepGaugeBack(hits.gaugeReached, 1);
   GaugeSteps gauge(progress, static_cast<int>(count) - 1);
-  std::string buffer;
-  const auto flush = [&] {
-    if (buffer.empty()) return true;
-    const bool written = sink(buffer);
-    buffer.clear();
+  std::vector<NumberText> numbers(hits.numbers.size());
+  for (size_t r = 0; r < numbers.size(); ++r) {
+    const std::string& number = hits.numbers[r];
+    NumberText& text = numbers[r];
+    std::memset(text.bytes, 0, sizeof text.bytes);
+    std::memcpy(text.bytes, ", ", 2);
+    const size_t size = std::min(number.size(), sizeof text.bytes - 2);
+    std::memcpy(text.bytes + 2, number.data(), size);
+    text.size = static_cast<uint32_t>(2 + size);
+  }
+  // The lines are made ahead, a batch of keywords at a time, and handed on as they would be
+  // written one by one into a buffer sent on whenever it holds a chunk.
+  std::string text;  // what is not sent on yet, then the batch's lines
+  std::vector<size_t> lineEnd;
+  size_t sent = 0;
+  const auto send = [&](size_t end) {
+    const bool written = sink(std::string_view(text).substr(sent, end - sent));
+    sent = end;
     // A sink that lost the text says why; one that cannot still fails as a full disk would.
     if (!written && io::PendingError() == 0) io::SetError(io::kDiskWrite);
+    if (!written) CheckIO(81, 82);
     return written;
   };
-  for (size_t j = 0; j < count; ++j) {
-    if (count > 1) gauge.Show(static_cast<int>(j) + 1);
-    if (progress.Cancelled()) return IndexStatus::kCancelled;
-    const uint32_t begin = hits.first[j];
-    const uint32_t end = hits.first[j + 1];
-    if (begin == end) continue;
-    buffer += list.At(j);
-    buffer += '\t';
-    for (uint32_t h = begin; h < end; ++h) {
-      if (h > begin) buffer += ", ";
-      buffer += hits.numbers[hits.records[h]];
+  for (size_t from = 0; from < count;) {
+    text.erase(0, sent);
+    sent = 0;
+    size_t to = from;
+    size_t bytes = 0;
+    do {
+      bytes += 24 + size_t{hits.first[to + 1] - hits.first[to]} * (2 + kNumberCapacity);
+      ++to;
+    } while (to < count && bytes < kTextBatch);
+    MakeIndexLines(hits, numbers, list, from, to, text, lineEnd);
+    for (size_t j = from; j < to; ++j) {
+      if (count > 1) gauge.Show(static_cast<int>(j) + 1);
+      if (progress.Cancelled()) return IndexStatus::kCancelled;
+      const size_t end = lineEnd[j - from];
+      if (end - sent >= kWriteChunk && !send(end)) return IndexStatus::kFailed;
     }
-    buffer += "\r\n";
-    if (buffer.size() >= kWriteChunk && !flush()) {
-      CheckIO(81, 82);
-      return IndexStatus::kFailed;
-    }
+    from = to;
   }
-  if (!flush()) {
-    CheckIO(81, 82);
-    return IndexStatus::kFailed;
-  }
+  if (text.size() > sent && !send(text.size())) return IndexStatus::kFailed;
   return IndexStatus::kDone;
 }
 

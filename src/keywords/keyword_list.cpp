@@ -1,6 +1,8 @@
 #include "keywords/keyword_list.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 #include "data/paths.h"
 
@@ -45,11 +47,36 @@ std::optional<size_t> KeywordList::IndexOf(std::string_view text) const {
   return lookup.index;
 }
 
+std::string KeywordEntry(std::string_view text) { return LowerAZ(Cut(text)); }
+
 bool KeywordList::Insert(std::string_view text) {
   const Lookup lookup = Find(text);
   if (lookup.found || Full()) return false;
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(lookup.index), LowerAZ(Cut(text)));
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(lookup.index), KeywordEntry(text));
   return true;
+}
+
+void KeywordList::InsertAll(const std::vector<std::string>& texts) {
+  // Texts equal to an entry, or to one before them, are left out, and so is every new one once
+  // the list is full.
+  std::vector<std::string> added;
+  std::unordered_set<std::string> fresh;
+  for (const std::string& text : texts) {
+    if (entries_.size() + added.size() >= kMaxKeywords) break;
+    std::string entry = KeywordEntry(text);
+    if (Contains(entry) || !fresh.insert(entry).second) continue;
+    added.push_back(std::move(entry));
+  }
+  const auto less = [](std::string_view a, std::string_view b) {
+    return CompareKeywords(a, b) < 0;
+  };
+  std::sort(added.begin(), added.end(), less);
+  std::vector<std::string> merged;
+  merged.reserve(entries_.size() + added.size());
+  std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
+             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+             std::back_inserter(merged), less);
+  entries_ = std::move(merged);
 }
 
 void KeywordList::RemoveAt(size_t i) {

@@ -16,6 +16,8 @@ inline constexpr size_t kMaxKeywords = 16380;
 // Orders keywords: byte by byte with a..z compared as A..Z, a prefix before its extensions.
 // Negative, zero or positive as a sorts before, equal to or after b.
 int CompareKeywords(std::string_view a, std::string_view b);
+// A text as the list holds it: cut to kMaxKeywordLength and lower-cased.
+std::string KeywordEntry(std::string_view text);
 
 class KeywordList {
  public:
@@ -35,6 +37,8 @@ class KeywordList {
   // Lower-cases the text and inserts it at its sorted place. False when an equal entry is
   // already there or the list is full; the list is then unchanged.
   bool Insert(std::string_view text);
+  // Inserts the texts as that many Insert calls in this order would, with one sort.
+  void InsertAll(const std::vector<std::string>& texts);
   Lookup Find(std::string_view text) const;
   std::optional<size_t> IndexOf(std::string_view text) const;
   bool Contains(std::string_view text) const { return Find(text).found; }

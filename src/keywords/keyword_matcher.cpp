@@ -91,4 +91,44 @@ void KeywordMatcher::Build() {
   }
 }
 
+size_t KeywordMatcher::Run(const unsigned char* text, size_t size, uint32_t* flagged) const {
+  size_t count = 0;
+  uint32_t row = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const uint32_t cell = next_[row + byteClass_[text[i]]];
+    row = cell & ~kReports;
+    flagged[count] = row;
+    count += cell >> 31;
+  }
+  return count;
+}
+
+size_t KeywordMatcher::RunLanes(const unsigned char* const lane[4], size_t length,
+                                uint32_t* flagged) const {
+  static_assert(kReports == 1u << 31);
+  size_t count = 0;
+  const uint32_t* next = next_.data();
+  const unsigned char *p0 = lane[0], *p1 = lane[1], *p2 = lane[2], *p3 = lane[3];
+  uint32_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const uint32_t c0 = next[r0 + byteClass_[p0[i]]];
+    const uint32_t c1 = next[r1 + byteClass_[p1[i]]];
+    const uint32_t c2 = next[r2 + byteClass_[p2[i]]];
+    const uint32_t c3 = next[r3 + byteClass_[p3[i]]];
+    r0 = c0 & ~kReports;
+    r1 = c1 & ~kReports;
+    r2 = c2 & ~kReports;
+    r3 = c3 & ~kReports;
+    flagged[count] = r0;
+    count += c0 >> 31;
+    flagged[count] = r1;
+    count += c1 >> 31;
+    flagged[count] = r2;
+    count += c2 >> 31;
+    flagged[count] = r3;
+    count += c3 >> 31;
+  }
+  return count;
+}
+
 }  // namespace litdex

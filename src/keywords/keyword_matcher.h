@@ -21,9 +21,12 @@ class KeywordMatcher {
   struct Scratch {
     std::vector<uint32_t> seen;  // per state: the last Match call that reported it
     uint32_t generation = 0;
-    std::string joined;  // the texts of one call, separated
+    std::string joined;             // the texts of one call, separated
+    std::vector<uint32_t> flagged;  // room for the rows reached that report
   };
-  Scratch MakeScratch() const { return {std::vector<uint32_t>(firstKeyword_.size(), 0), 0, {}}; }
+  Scratch MakeScratch() const {
+    return {std::vector<uint32_t>(firstKeyword_.size(), 0), 0, {}, {}};
+  }
 
   // Calls found(j) once for every keyword j that occurs in at least one of the texts. A match
   // never runs across two texts. `found` is called in no particular order.
@@ -35,15 +38,17 @@ class KeywordMatcher {
   // kReports set when that state ends a keyword or has a shorter suffix that does, so that the
   // common move is one look-up.
   static constexpr uint32_t kReports = 0x80000000u;
-  static constexpr int kLanes = 4;
   static constexpr size_t kLaneMinimum = 128;
 
   void AddKeyword(const std::string& keyword, int id);
   void Build();
-  // Runs the automaton over the text from the row, reporting as it goes; returns the last row.
-  template <class Found>
-  uint32_t Run(Scratch& scratch, uint32_t row, const unsigned char* text, size_t size,
-               Found& found) const;
+  // Runs the automaton over the text from the root, writing each row reached that reports to
+  // `flagged` (room for `size` + 1) without a branch on it, as most moves report nothing but
+  // unforeseeably which; returns how many it wrote.
+  size_t Run(const unsigned char* text, size_t size, uint32_t* flagged) const;
+  // Runs four lanes of one length side by side, their look-ups not waiting for one another
+  // (room for 4 * `length` + 1).
+  size_t RunLanes(const unsigned char* const lane[4], size_t length, uint32_t* flagged) const;
   template <class Found>
   void Report(Scratch& scratch, uint32_t row, Found& found) const;
 
@@ -71,73 +76,45 @@ void KeywordMatcher::Report(Scratch& scratch, uint32_t row, Found& found) const 
 }
 
 template <class Found>
-uint32_t KeywordMatcher::Run(Scratch& scratch, uint32_t row, const unsigned char* text, size_t size,
-                             Found& found) const {
-  for (size_t i = 0; i < size; ++i) {
-    const uint32_t cell = next_[row + byteClass_[text[i]]];
-    row = cell & ~kReports;
-    if (cell & kReports) Report(scratch, row, found);
-  }
-  return row;
-}
-
-template <class Found>
 void KeywordMatcher::Match(Scratch& scratch, const std::vector<std::string_view>& texts,
                            Found&& found) const {
   if (++scratch.generation == 0) {  // wrapped: forget every mark
     std::fill(scratch.seen.begin(), scratch.seen.end(), 0);
     scratch.generation = 1;
   }
+  std::vector<uint32_t>& flagged = scratch.flagged;
+  size_t count = 0;
   if (separator_ < 0) {
     for (std::string_view text : texts) {
-      Run(scratch, 0, reinterpret_cast<const unsigned char*>(text.data()), text.size(), found);
+      if (flagged.size() < count + text.size() + 1) flagged.resize(count + text.size() + 1);
+      count += Run(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                   flagged.data() + count);
     }
-    return;
-  }
-  // The texts joined by a byte no keyword holds, which sends the automaton back to the root,
-  // are cut into lanes that overlap by a keyword's length less one, so every match lies whole
-  // in a lane. The lanes run side by side: their look-ups do not wait for one another.
-  std::string& joined = scratch.joined;
-  joined.clear();
-  for (std::string_view text : texts) {
-    joined += text;
-    joined += static_cast<char>(separator_);
-  }
-  const auto* bytes = reinterpret_cast<const unsigned char*>(joined.data());
-  const size_t total = joined.size();
-  const size_t overlap = longest_ > 0 ? longest_ - 1 : 0;
-  const size_t share = total / kLanes;
-  if (total < kLaneMinimum || share <= overlap) {
-    Run(scratch, 0, bytes, total, found);
-    return;
-  }
-  const unsigned char* lane[kLanes];
-  size_t length[kLanes];
-  for (int k = 0; k < kLanes; ++k) {
-    const size_t begin = k == 0 ? 0 : k * share - overlap;
-    const size_t end = k == kLanes - 1 ? total : (k + 1) * share;
-    lane[k] = bytes + begin;
-    length[k] = end - begin;
-  }
-  const size_t common = share;  // no lane is shorter
-  uint32_t row[kLanes] = {};
-  for (size_t i = 0; i < common; ++i) {
-    uint32_t cell[kLanes];
-    uint32_t any = 0;
-    for (int k = 0; k < kLanes; ++k) {
-      cell[k] = next_[row[k] + byteClass_[lane[k][i]]];
-      row[k] = cell[k] & ~kReports;
-      any |= cell[k];
+  } else {
+    // The texts joined by a byte no keyword holds, which sends the automaton back to the root,
+    // are cut into four lanes of one length that overlap by at least a keyword's length less
+    // one, so every match lies whole in a lane; one found twice is reported once.
+    std::string& joined = scratch.joined;
+    joined.clear();
+    for (std::string_view text : texts) {
+      joined += text;
+      joined += static_cast<char>(separator_);
     }
-    if (any & kReports) {
-      for (int k = 0; k < kLanes; ++k) {
-        if (cell[k] & kReports) Report(scratch, row[k], found);
-      }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(joined.data());
+    const size_t total = joined.size();
+    const size_t overlap = longest_ > 0 ? longest_ - 1 : 0;
+    if (total < kLaneMinimum || total < 4 * overlap) {
+      if (flagged.size() < total + 1) flagged.resize(total + 1);
+      count = Run(bytes, total, flagged.data());
+    } else {
+      const size_t length = (total + 3 * overlap + 3) / 4;
+      const unsigned char* const lane[4] = {bytes, bytes + (length - overlap),
+                                            bytes + 2 * (length - overlap), bytes + total - length};
+      if (flagged.size() < 4 * length + 1) flagged.resize(4 * length + 1);
+      count = RunLanes(lane, length, flagged.data());
     }
   }
-  for (int k = 0; k < kLanes; ++k) {
-    Run(scratch, row[k], lane[k] + common, length[k] - common, found);
-  }
+  for (size_t f = 0; f < count; ++f) Report(scratch, flagged[f], found);
 }
 
 }  // namespace litdex

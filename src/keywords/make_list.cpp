@@ -1,7 +1,10 @@
 #include "keywords/make_list.h"
 
 #include <cmath>
-#include <memory>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "data/messages.h"
 
@@ -14,29 +17,64 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
   list.Clear();
   if (!OpenDatafile(datafile, access)) return {Status::kNotOpened, 0};
   const int n = index.Count();
+  // The keyword slots of every record are read in file order, many records at a time; the walk
+  // in index order gives the gauge, the cancel request and the message as if each record were
+  // read at its turn.
+  struct Slots {
+    decltype(LitRecord::keywords) keywords;
+    int error;
+  };
+  std::vector<Slots> slots(static_cast<size_t>(n));
+  const bool slicing = datafile.settings.timeSlicing;
+  const bool read = ReadInFileOrder(
+      datafile.file, IndexInFileOrder(index),
+      [&slots](int place, const LitRecord* record) {
+        Slots& slot = slots[static_cast<size_t>(place)];
+        slot.error = record ? 0 : io::TakeError();
+        if (record) std::memcpy(slot.keywords, record->keywords, sizeof slot.keywords);
+      },
+      [&] {
+        if (slicing) progress.Pump();
+        return !progress.Cancelled();
+      });
+  if (!read) return {Status::kCancelled, 0};
+  // The keywords new to the list, in the order met, go in with one sort when the walk ends,
+  // however it ends: inserting each at its place would move the entries after it every time.
+  std::vector<std::string> added;
+  std::unordered_set<std::string> seen;
+  const auto fill = [&] { list.InsertAll(added); };
   // The gauge counts to n - 1, so it is full one record early.
   GaugeSteps gauge(progress, n - 1);
-  auto record = std::make_unique<LitRecord>();
   for (int i = 0; i < n; ++i) {
     if (n > 1) {
-      if (datafile.settings.timeSlicing) progress.Pump();
+      if (slicing) progress.Pump();
       gauge.Show(i + 1);
     }
-    if (progress.Cancelled()) return {Status::kCancelled, outcome.total};
-    ReadRecordAt(datafile.file, index.At(i).position, *record);
+    if (progress.Cancelled()) {
+      fill();
+      return {Status::kCancelled, outcome.total};
+    }
+    const Slots& slot = slots[static_cast<size_t>(i)];
+    io::SetError(slot.error);
     if (CheckIO(72, 50)) {
       CloseDatafile(datafile);
+      fill();
       return {Status::kReadFailed, outcome.total};
     }
     for (int k = 0; k < kKeywordCount; ++k) {
-      const std::string keyword = GetKeyword(*record, k);
+      const std::string_view keyword = StoredText(slot.keywords[k], kKeywordCapacity);
       if (keyword.empty()) continue;
       ++outcome.total;
-      list.Insert(keyword);  // lower-cases; a keyword already there stays once
+      // Lower-cased, once, as long as the list has room.
+      if (added.size() < kMaxKeywords) {
+        std::string entry = KeywordEntry(keyword);
+        if (seen.insert(entry).second) added.push_back(std::move(entry));
+      }
     }
     progress.SetStatusText(std::to_string(outcome.total), kTotalKeywordsLine);
-    progress.SetStatusText(std::to_string(list.Count()), kNewKeywordsLine);
+    progress.SetStatusText(std::to_string(added.size()), kNewKeywordsLine);
   }
+  fill();
   CloseDatafile(datafile);  // a failure is reported; the result still stands
   return outcome;
 }

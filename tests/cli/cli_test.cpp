@@ -228,7 +228,9 @@ TEST_F(CliTest, ReadingSubcommandsOpenTheDatafileForReadingOnly) {
     io::InjectPathFault(dir.File("ro.lxf"), io::Op::kOpenForWriting, io::kAccessDenied);
     const CliRun r = Cli(c.words);
     EXPECT_EQ(r.status, c.status) << r.err;
-    if (c.status == 0) EXPECT_NE(r.out.find("Abel"), std::string::npos);
+    if (c.status == 0) {
+      EXPECT_NE(r.out.find("Abel"), std::string::npos);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
@@ -16,9 +17,8 @@ using testing::TempDir;
 TEST(ErrorFromErrno, MapsToTheProgramsNumbers) {
   const struct {
     int errnoValue, error;
-  } cases[] = {{ENOENT, 2},    {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},    {EACCES, 5},
-               {EPERM, 5},     {EROFS, 5},   {EBADF, 6},    {ENOSPC, 101},  {EFBIG, 101},
-               {EIO, 100}};
+  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5}, {EPERM, 5},
+               {EROFS, 5},  {EBADF, 6},   {ENOSPC, 101}, {EFBIG, 101}, {EIO, 100}};
   for (const auto& c : cases) EXPECT_EQ(ErrorFromErrno(c.errnoValue), c.error) << c.errnoValue;
 }
 
@@ -50,6 +50,37 @@ TEST(FaultInjection, FailsTheNthOperationOfAKindOnce) {
   EXPECT_FALSE(f.Read(buf, 10));
   EXPECT_EQ(TakeError(), 101);
   EXPECT_TRUE(f.Read(buf, 10));
+  EXPECT_EQ(PendingError(), 0);
+}
+
+TEST(FaultInjection, ReadsOfSeveralItemsCountEachItem) {
+  MessageRecorder rec;
+  TempDir dir;
+  testing::WriteBytes(dir.File("f"), "aabbccddeef");
+  File f;
+  ASSERT_TRUE(f.Open(dir.File("f"), File::Mode::kReadOnly));
+  char buf[10] = {};
+  size_t got = 9;
+  // The third item fails; the two before it arrive.
+  InjectFault(Op::kRead, 3, 100);
+  EXPECT_FALSE(f.ReadItemsAt(0, buf, 2, 5, got));
+  EXPECT_EQ(got, 2u);
+  EXPECT_EQ(std::string(buf, 4), "aabb");
+  EXPECT_EQ(TakeError(), 100);
+  // A fault further on is counted through a whole read into the next.
+  InjectFault(Op::kRead, 4, 101);
+  EXPECT_TRUE(f.ReadItemsAt(4, buf, 2, 3, got));
+  EXPECT_EQ(got, 3u);
+  EXPECT_EQ(std::string(buf, 6), "ccddee");
+  EXPECT_FALSE(f.ReadItemsAt(0, buf, 2, 2, got));
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(TakeError(), 101);
+  // The file ends inside the sixth item: five arrive, then error 100.
+  EXPECT_FALSE(f.ReadItemsAt(0, buf, 2, 6, got));
+  EXPECT_EQ(got, 5u);
+  EXPECT_EQ(TakeError(), kDiskRead);
+  EXPECT_TRUE(f.ReadItemsAt(2, buf, 3, 3, got));
+  EXPECT_EQ(std::string(buf, 9), "bbccddeef");
   EXPECT_EQ(PendingError(), 0);
 }
 

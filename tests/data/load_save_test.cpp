@@ -55,8 +55,8 @@ std::vector<RecordSpec> Numbered(int n) {
 TEST_F(LoadSaveTest, LoadsSortedWithLaterEqualRecordsFirst) {
   Use({{"Smith, J.", "1"}, {"Clark", " 2"}, {"smith, j.", "x"}, {"de Vries", "4"}});
   LoadDatafile(datafile, index, progress);
-  EXPECT_EQ(IndexAuthors(), (std::vector<std::string>{"Clark", "de Vries", "smith, j.",
-                                                      "Smith, J."}));
+  EXPECT_EQ(IndexAuthors(),
+            (std::vector<std::string>{"Clark", "de Vries", "smith, j.", "Smith, J."}));
   EXPECT_EQ(index.At(0).number, 2);
   EXPECT_EQ(index.At(2).number, 0);
   EXPECT_EQ(index.At(2).position, 2);
@@ -157,6 +157,38 @@ TEST_F(LoadSaveTest, KeepsRecordsBeyondTheIndexLimit) {
   EXPECT_EQ(index.TailStart(), RecordIndex::kMaxEntries - 1);
 }
 
+TEST_F(LoadSaveTest, ARecordStreamReadsRunsAndGoesOnAfterARecordItCouldNotRead) {
+  // Runs of reads: 0 to 2, then 4 to 67 (as many as one read takes), then 68 to 73.
+  constexpr int kLast = 3 + RecordStream::kRecordsPerRead + 1;
+  const int n = kLast + 6;
+  Use(Numbered(n));
+  std::vector<int> positions;
+  for (int p = 0; p < n; ++p) {
+    if (p != 3) positions.push_back(p);
+  }
+  io::File file;
+  ASSERT_TRUE(file.Open(dir.File("books.lxf"), io::File::Mode::kReadOnly));
+  // The second record read, in the middle of a run, and the first of the last run.
+  io::InjectFault(io::Op::kRead, 2, io::kDiskRead);
+  io::InjectFault(io::Op::kRead, kLast, io::kAccessDenied);
+  RecordStream stream(file, positions);
+  for (int p : positions) {
+    ASSERT_FALSE(stream.AtEnd());
+    const LitRecord* record = stream.Next();
+    const int error = io::TakeError();
+    if (p == 1 || p == kLast) {
+      EXPECT_EQ(record, nullptr) << p;
+      EXPECT_EQ(error, p == 1 ? io::kDiskRead : io::kAccessDenied);
+    } else {
+      ASSERT_NE(record, nullptr) << p;
+      EXPECT_EQ(error, 0);
+      EXPECT_EQ(GetField(*record, Field::kAuthors), "Author " + std::to_string(1000 + p));
+    }
+  }
+  EXPECT_TRUE(stream.AtEnd());
+  io::ClearFaults();
+}
+
 // Each failure: the message and site shown, and what is left afterwards.
 TEST_F(LoadSaveTest, LoadFailuresReportAndKeepWhatWasRead) {
   const struct {
@@ -190,13 +222,11 @@ TEST_F(LoadSaveTest, SaveFailuresLeaveTheOldFileAndTheIndex) {
     int nth, error, message, site;
     bool stillCurrent;
   } cases[] = {
-      {io::Op::kCreate, 1, 5, 55, 12, true},   // the temporary file
-      {io::Op::kOpen, 1, 5, 42, 1, false},     // the datafile
-      {io::Op::kRead, 2, 100, 72, 62, true},
-      {io::Op::kWrite, 3, 101, 74, 75, true},
-      {io::Op::kClose, 1, 6, 41, 2, true},     // the datafile is closed first
-      {io::Op::kSync, 1, 101, 47, 13, true},
-      {io::Op::kRename, 1, 5, 47, 14, true},
+      {io::Op::kCreate, 1, 5, 55, 12, true},  // the temporary file
+      {io::Op::kOpen, 1, 5, 42, 1, false},    // the datafile
+      {io::Op::kRead, 2, 100, 72, 62, true}, {io::Op::kWrite, 3, 101, 74, 75, true},
+      {io::Op::kClose, 1, 6, 41, 2, true},  // the datafile is closed first
+      {io::Op::kSync, 1, 101, 47, 13, true}, {io::Op::kRename, 1, 5, 47, 14, true},
   };
   for (const auto& c : cases) {
     Use({{"C", ""}, {"B", ""}, {"A", ""}});

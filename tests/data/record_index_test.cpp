@@ -26,7 +26,10 @@ TEST(CompareKeys, FoldsOnlyAToZAndOrdersTheRestByByte) {
   EXPECT_LT(CompareKeys("Clark", "de Vries"), 0);
   EXPECT_LT(CompareKeys("de Vries", "Evans"), 0);
   EXPECT_LT(CompareKeys("Zeta", "_anon"), 0);
-  EXPECT_LT(CompareKeys("_anon", "\xC1" "bel"), 0);
+  EXPECT_LT(CompareKeys("_anon",
+                        "\xC1"
+                        "bel"),
+            0);
   EXPECT_LT(CompareKeys("Smith", "Smith, J."), 0);
   EXPECT_NE(CompareKeys("\xE1", "\xC1"), 0);  // accented letters keep their case
 }
@@ -41,11 +44,23 @@ TEST(RecordIndex, InsertsBeforeEqualKeys) {
 
 TEST(RecordIndex, BulkInsertEqualsSingleInserts) {
   std::mt19937 rng(7);
-  const char* names[] = {"Smith", "smith", "Adams", "ADAMS", "de Vries", "_x", "", "Zeta"};
+  // Long keys that agree for a while, in either case, test the comparison past its first bytes.
+  const char* names[] = {"Smith",
+                         "smith",
+                         "Adams",
+                         "ADAMS",
+                         "de Vries",
+                         "_x",
+                         "",
+                         "Zeta",
+                         "Andersson, A.; Meyer, H.",
+                         "andersson, a.; meyer, h.",
+                         "Andersson, A.; Meyer",
+                         "Andersson, A.; Meyer, H.; Zeta"};
   std::vector<IndexEntry> entries;
   RecordIndex single;
   for (int i = 0; i < 300; ++i) {
-    entries.push_back(Entry(names[rng() % 8], i));
+    entries.push_back(Entry(names[rng() % std::size(names)], i));
     single.Insert(entries.back());
   }
   RecordIndex bulk;

@@ -125,7 +125,9 @@ TEST_F(AsciiEditorWindowTest, EditCommandsWorkFromTheirKeysAndTheMenu) {
       editor.TypeItem(kEdit, "alpha beta");
       editor.MarkItem(kEdit, "");
       editor.InsertItem(kEdit, "one");
-      if (c.mark) ASSERT_TRUE(editor.MarkItem(kEdit, c.mark));
+      if (c.mark) {
+        ASSERT_TRUE(editor.MarkItem(kEdit, c.mark));
+      }
       if (byKey) {
         ASSERT_TRUE(editor.KeyItem(kEdit, c.key));
       } else {
@@ -222,7 +224,9 @@ TEST_F(AsciiEditorWindowTest, AChangedTextIsOfferedForSavingBeforeItGoes) {
     EXPECT_EQ(messages.shown.back().caption, "Warning");
     EXPECT_EQ(messages.shown.back().style, kMbYesNoCancel | kMbIconQuestion);
     EXPECT_EQ(editor.IsOpen(), c.windowOpen);
-    if (c.textAfter) EXPECT_EQ(editor.ItemText(kEdit), c.textAfter);
+    if (c.textAfter) {
+      EXPECT_EQ(editor.ItemText(kEdit), c.textAfter);
+    }
     EXPECT_EQ(testing::ReadBytes(dir.File("draft.txt")), c.saveAs ? "draft" : "");
     CloseAll();
   }

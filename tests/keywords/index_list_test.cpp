@@ -72,6 +72,13 @@ std::string NaiveIndex(const LoadedBooks& books, const KeywordList& list) {
   return out;
 }
 
+// `count` pieces picked at random, one after the other.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& pieces, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+  return text;
+}
+
 struct IndexRun {
   IndexStatus collected;
   IndexStatus written;
@@ -129,11 +136,7 @@ TEST(KeywordIndexTest, GivesTheBytesOfTheStraightforwardMethod) {
   const std::vector<std::string> syllables = {"a",    "ab", "ba", "cel", "ell", "L", "\xE9",
                                               "\xC9", " ",  "ca", "AB",  "lu",  "x", "\xFF"};
   std::mt19937 random(7);
-  const auto text = [&](size_t words) {
-    std::string t;
-    for (size_t w = 0; w < words; ++w) t += syllables[random() % syllables.size()];
-    return t;
-  };
+  const auto text = [&](size_t words) { return RandomText(random, syllables, words); };
   std::vector<KeywordRecord> records;
   for (int i = 0; i < 300; ++i) {
     KeywordRecord r{
@@ -157,6 +160,41 @@ TEST(KeywordIndexTest, GivesTheBytesOfTheStraightforwardMethod) {
   }
   const KeywordList every = ListOf(keywords);
   EXPECT_EQ(FastIndex(books, every), NaiveIndex(books, every));
+}
+
+TEST(KeywordIndexTest, AFullerDatafileSharedAmongThreadsGivesTheSameBytes) {
+  // Enough records and hits for the passes to share the work out; the records stored out of
+  // index order, so that the file is read in another order than the index walks.
+  const std::vector<std::string> words = {"cell", "ab", "ba", "Lu", "x", "abba", "\xE9l", " "};
+  std::mt19937 random(11);
+  const auto text = [&](size_t count) { return RandomText(random, words, count); };
+  std::vector<KeywordRecord> records;
+  for (int i = 0; i < 2600; ++i) {
+    records.push_back({text(2),
+                       std::to_string(random() % 100000),
+                       {text(1), text(2)},
+                       text(8),
+                       text(random() % 100)});
+  }
+  LoadedBooks books(records);
+  std::vector<std::string> keywords;
+  for (int j = 0; j < 80; ++j) keywords.push_back(text(1 + random() % 3));
+  const KeywordList list = ListOf(keywords);
+  const std::string expected = NaiveIndex(books, list);
+  EXPECT_GT(std::count(expected.begin(), expected.end(), ','), 2 * 32768);
+  EXPECT_EQ(FastIndex(books, list), expected);
+}
+
+TEST(KeywordIndexTest, AnUnreadableRecordIsLeftOutInIndexOrder) {
+  MessageRecorder recorder;
+  // Index order A, B, C; the file holds C first, and that is the read that fails.
+  LoadedBooks books({{"C", "3", {"x"}}, {"A", "1", {"x", "y"}}, {"B", "2", {"y"}}});
+  io::InjectFault(io::Op::kRead, 1, io::kDiskRead);
+  FakeProgress progress;
+  const IndexRun run = FastIndex(books, ListOf({"x", "y"}), progress);
+  EXPECT_EQ(run.text, "x\t1\r\ny\t1, 2\r\n");
+  ASSERT_FALSE(recorder.messages.empty());
+  EXPECT_EQ(recorder.messages[0].text, testing::IoErrorText(72, io::kDiskRead, 46));
 }
 
 TEST(KeywordMatcherTest, ReportsEachKeywordOnceAPass) {

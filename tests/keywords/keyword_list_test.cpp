@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace litdex {
 namespace {
@@ -84,6 +86,36 @@ TEST(KeywordListTest, AFullListRefusesNewKeywords) {
   EXPECT_FALSE(list.Contains("another"));
   list.RemoveAt(0);
   EXPECT_TRUE(list.Insert("another"));
+}
+
+TEST(KeywordListTest, InsertAllIsInsertInTurn) {
+  std::mt19937 random(5);
+  const char* const pieces[] = {"a", "B", "_", "cell", "CELL", "\xE9", " ", "z"};
+  std::vector<std::string> texts;
+  for (int i = 0; i < 400; ++i) {
+    std::string text;
+    for (int k = 1 + random() % 4; k > 0; --k) text += pieces[random() % std::size(pieces)];
+    texts.push_back(text);
+  }
+  texts.push_back(std::string(40, 'q'));
+  texts.push_back(std::string(35, 'Q'));  // the same once cut
+  KeywordList one;
+  KeywordList all;
+  for (KeywordList* list : {&one, &all}) list->Insert("cell");
+  for (const std::string& text : texts) one.Insert(text);
+  all.InsertAll(texts);
+  EXPECT_EQ(all.Entries(), one.Entries());
+
+  // Room for two more: the first two new ones in turn get in.
+  KeywordList fullOne;
+  for (size_t i = 0; i + 2 < kMaxKeywords; ++i) fullOne.Insert("k" + std::to_string(100000 + i));
+  KeywordList fullAll = fullOne;
+  const std::vector<std::string> late = {"k100000", "Zed", "zed", "alpha", "beta"};
+  for (const std::string& text : late) fullOne.Insert(text);
+  fullAll.InsertAll(late);
+  EXPECT_EQ(fullAll.Entries(), fullOne.Entries());
+  EXPECT_TRUE(fullAll.Contains("alpha"));
+  EXPECT_FALSE(fullAll.Contains("beta"));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(KeywordRunDialogTest, MakeListWithoutAChosenFileLeavesTheListUnnamed) {
 }
 
 TEST_F(KeywordRunDialogTest, AMakeListThatStopsAtAnUnreadableRecordNeverReplacesTheOldFile) {
-  io::InjectFault(io::Op::kRead, 2, io::kDiskRead);
+  // The records are read in file order: the first read is Smith's, the second in index order.
+  io::InjectFault(io::Op::kRead, 1, io::kDiskRead);
   messages.Expect(testing::IoErrorText(72, io::kDiskRead, 50), 1);
   messages.ExpectPart("disk read error", 1);
   EXPECT_EQ(Run<MakeKeywordsDialog>(203), 2);
