@@ -37,6 +37,9 @@ expected_status=${expected_status:-0}
 
 eval "set -- $options"
 opts=("$@")
+# A loaded test machine (every test runs at once) can keep a dialog from coming up within the
+# runner's usual 10 seconds; a script that sets its own timeout keeps it.
+[[ " $options " == *" --timeout "* ]] || opts=(--timeout 60 "${opts[@]}")
 eval "set -- $args"
 progargs=("$@")
 
