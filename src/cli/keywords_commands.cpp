@@ -1,6 +1,9 @@
 // keywords and index: a keyword list made from a datafile, and the keyword index, from a shell.
 
 #include <iostream>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "cli/commands.h"
 #include "cli/console.h"
@@ -95,11 +98,20 @@ int RunIndex(const Arguments& args) {
     return kExitFailed;
   }
   NoProgress progress;
-  if (!LoadDatafile(loaded.datafile, loaded.index, progress, DatafileAccess::kReadOnly)) {
-    return kExitFailed;
+  // The matcher is made while the datafile loads (here, when no thread can be had).
+  std::optional<KeywordMatcher> matcher;
+  std::thread making;
+  try {
+    making = std::thread([&] { matcher.emplace(list.Entries()); });
+  } catch (const std::system_error&) {
+    matcher.emplace(list.Entries());
   }
+  const bool whole =
+      LoadDatafile(loaded.datafile, loaded.index, progress, DatafileAccess::kReadOnly);
+  if (making.joinable()) making.join();
+  if (!whole) return kExitFailed;
   KeywordHits hits;
-  if (CollectKeywordHits(loaded.datafile, loaded.index, list, progress, hits,
+  if (CollectKeywordHits(loaded.datafile, loaded.index, list, *matcher, progress, hits,
                          DatafileAccess::kReadOnly) != IndexStatus::kDone) {
     return kExitFailed;
   }

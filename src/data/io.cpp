@@ -292,6 +292,10 @@ bool File::Sync() {
   return Succeed();
 }
 
+void File::StartWriteback() {
+  if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int64_t File::Size() {
   if (fd_ < 0) {
     FailWith(kFileNotOpen);

@@ -87,6 +87,9 @@ class File {
   bool ReadSome(void* buffer, size_t size, size_t& got);
   bool Write(const void* buffer, size_t size);
   bool Sync();
+  // Starts writing what was written so far to disk without waiting for it, so that a later
+  // Sync has less to wait for. Only a hint: it reports nothing.
+  void StartWriteback();
   // The size in bytes, or -1 with the pending error set.
   int64_t Size();
   bool Close();

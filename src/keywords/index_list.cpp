@@ -17,10 +17,12 @@ namespace litdex {
 namespace {
 
 constexpr size_t kWriteChunk = 64 * 1024;
+constexpr size_t kWritebackStep =
+    1024 * 1024;  // index text written before the disk is asked for it
 constexpr size_t kTextBatch = 16 * 1024 * 1024;  // index text made ahead of writing, at most
 constexpr int kRecordsPerShare = 1024;
 constexpr size_t kHitsPerShare = 32 * 1024;
-constexpr int kMaxShares = 4;
+constexpr int kMaxShares = 12;
 
 // Runs work(share) for every share from 0 to shares - 1, each on a thread of its own but share
 // 0, which the calling thread does, as it does a share no thread can be had for.
@@ -64,6 +66,13 @@ using ShareHits = std::vector<uint32_t>;
 IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
                                const KeywordList& list, Progress& progress, KeywordHits& hits,
                                DatafileAccess access) {
+  return CollectKeywordHits(datafile, index, list, KeywordMatcher(list.Entries()), progress, hits,
+                            access);
+}
+
+IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
+                               const KeywordList& list, const KeywordMatcher& matcher,
+                               Progress& progress, KeywordHits& hits, DatafileAccess access) {
   hits = KeywordHits{};
   if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
   const int n = index.Count();
@@ -75,7 +84,6 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
   // each record were read at its turn.
   const std::vector<FilePlace> inFileOrder = IndexInFileOrder(index);
   std::vector<RecordHits> records(static_cast<size_t>(n));
-  const KeywordMatcher matcher(list.Entries());
   const int shares = SharesFor(inFileOrder.size(), kRecordsPerShare);
   std::vector<ShareHits> found(static_cast<size_t>(shares));
   std::atomic<bool> stop = false;
@@ -303,8 +311,16 @@ bool IndexFileWriter::Begin(const std::string& path) {
 }
 
 IndexSink IndexFileWriter::Sink() {
-  return [this](std::string_view bytes) {
-    return replacement_.Temporary().Write(bytes.data(), bytes.size());
+  // The disk gets the text while the rest is made, so that Commit's sync waits less.
+  return [this, unstarted = size_t{0}](std::string_view bytes) mutable {
+    io::File& file = replacement_.Temporary();
+    if (!file.Write(bytes.data(), bytes.size())) return false;
+    unstarted += bytes.size();
+    if (unstarted >= kWritebackStep) {
+      file.StartWriteback();
+      unstarted = 0;
+    }
+    return true;
   };
 }
 

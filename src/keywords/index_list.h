@@ -13,6 +13,7 @@
 #include "data/progress.h"
 #include "data/record_index.h"
 #include "keywords/keyword_list.h"
+#include "keywords/keyword_matcher.h"
 
 namespace litdex {
 
@@ -42,6 +43,12 @@ enum class IndexStatus {
 // closed afterwards, except after a cancel, when the caller closes it.
 IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
                                const KeywordList& list, Progress& progress, KeywordHits& hits,
+                               DatafileAccess access = DatafileAccess::kReadWrite);
+// The same with the matcher of `list` made beforehand (it takes a while for a long list, which
+// a caller can spend loading the datafile).
+IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
+                               const KeywordList& list, const KeywordMatcher& matcher,
+                               Progress& progress, KeywordHits& hits,
                                DatafileAccess access = DatafileAccess::kReadWrite);
 
 // Receives the index text piece by piece; false when it could not be written, with the I/O
