@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -186,10 +187,40 @@ struct NumberText {
   uint32_t size;
 };
 
+// Index text. Unlike a string it leaves what it grows by unset, for the threads that write the
+// lines to touch first: setting megabytes to zero beforehand cost about as much as making them.
+class IndexText {
+ public:
+  size_t size() const { return size_; }
+  char* data() { return bytes_.get(); }
+  std::string_view View(size_t from, size_t to) const {
+    return std::string_view(bytes_.get() + from, to - from);
+  }
+  void Resize(size_t size) {
+    if (size > capacity_) {
+      std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
+      if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), size_);
+      bytes_ = std::move(grown);
+      capacity_ = size;
+    }
+    size_ = size;
+  }
+  // Drops the first `count` bytes.
+  void DropFront(size_t count) {
+    if (count > 0) std::memmove(bytes_.get(), bytes_.get() + count, size_ - count);
+    size_ -= count;
+  }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // The index lines of keywords `from` to `to` - 1 (none for a keyword without hits), made on a
 // few threads after what `text` holds; lineEnd[j - from] is where the line of keyword j ends.
 void MakeIndexLines(const KeywordHits& hits, const std::vector<NumberText>& numbers,
-                    const KeywordList& list, size_t from, size_t to, std::string& text,
+                    const KeywordList& list, size_t from, size_t to, IndexText& text,
                     std::vector<size_t>& lineEnd) {
   lineEnd.resize(to - from);
   size_t end = text.size();
@@ -204,7 +235,7 @@ void MakeIndexLines(const KeywordHits& hits, const std::vector<NumberText>& numb
     lineEnd[j - from] = end;
   }
   const size_t base = text.size();
-  text.resize(end);
+  text.Resize(end);
   const auto lineStart = [&](size_t j) { return j == from ? base : lineEnd[j - from - 1]; };
 
   // Shares of about the same number of hits.
@@ -272,11 +303,11 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
   }
   // The lines are made ahead, a batch of keywords at a time, and handed on as they would be
   // written one by one into a buffer sent on whenever it holds a chunk.
-  std::string text;  // what is not sent on yet, then the batch's lines
+  IndexText text;  // what is not sent on yet, then the batch's lines
   std::vector<size_t> lineEnd;
   size_t sent = 0;
   const auto send = [&](size_t end) {
-    const bool written = sink(std::string_view(text).substr(sent, end - sent));
+    const bool written = sink(text.View(sent, end));
     sent = end;
     // A sink that lost the text says why; one that cannot still fails as a full disk would.
     if (!written && io::PendingError() == 0) io::SetError(io::kDiskWrite);
@@ -284,7 +315,7 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
     return written;
   };
   for (size_t from = 0; from < count;) {
-    text.erase(0, sent);
+    text.DropFront(sent);
     sent = 0;
     size_t to = from;
     size_t bytes = 0;
