@@ -433,7 +433,9 @@ TEST_F(SearchRunDialogTest, AFailureLeavesTheDialogAsItsPlaceInTheRunSays) {
       EXPECT_TRUE(clipboard.empty()) << c.what;
       d.ClickItem(2);
       EXPECT_EQ(d.IsEnded(), !c.inWalk) << c.what;
-      if (c.inWalk) EXPECT_TRUE(d.IsItemEnabled(217)) << c.what;
+      if (c.inWalk) {
+        EXPECT_TRUE(d.IsItemEnabled(217)) << c.what;
+      }
     });
     EXPECT_EQ(result, c.inWalk ? 99 : 2) << c.what;
     EXPECT_EQ(App().index.Count(), 3) << c.what;
