@@ -368,7 +368,13 @@ bool TextReader::ReadLine(std::string& line) {
 bool Replacement::Begin(const std::string& path, Naming naming) {
   target_ = RealPath(path);
   std::string temporaryName = target_ + ".tmp";
-  if (naming == Naming::kExtensionReplaced) {
+  if (naming == Naming::kHiddenFresh) {
+    const size_t nameStart = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
+    const std::string base = target_.substr(0, nameStart) + "." + target_.substr(nameStart);
+    temporaryName = base + ".tmp";
+    for (int n = 1; Exists(temporaryName); ++n)
+      temporaryName = base + "." + std::to_string(n) + ".tmp";
+  } else if (naming == Naming::kExtensionReplaced) {
     const size_t nameStart = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
     const size_t dot = target_.rfind('.');
     if (dot != std::string::npos && dot >= nameStart && target_.substr(dot) != ".tmp") {

@@ -130,6 +130,8 @@ class Replacement {
   enum class Naming {
     kExtensionReplaced,  // books.lxf is written as books.tmp
     kExtensionAdded,     // kw.kwl is written as kw.kwl.tmp
+    kHiddenFresh,        // notes.txt as .notes.txt.tmp, or .notes.txt.1.tmp when that exists:
+                         // for any file a user may name, beside files of any name
   };
 
   // Creates the temporary file for `path`, which need not exist yet.

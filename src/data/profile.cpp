@@ -137,14 +137,11 @@ void Profile::Set(const std::string& section, const std::string& name, const std
 bool Profile::Save() const {
   std::string text;
   for (const std::string& line : lines_) text += line + "\r\n";
-  const std::string tempPath = path_ + ".tmp";
-  io::File file;
-  if (!file.Open(tempPath, io::File::Mode::kCreate) || !file.Write(text.data(), text.size()) ||
-      !file.Sync() || !file.Close() || !io::Rename(tempPath, path_)) {
-    const int error = io::TakeError();
-    if (file.IsOpen()) file.Close();
-    io::Erase(tempPath);
-    io::SetError(error);
+  io::Replacement replacement;
+  if (!replacement.Begin(path_, io::Replacement::Naming::kExtensionAdded) ||
+      !replacement.Temporary().Write(text.data(), text.size()) || !replacement.Sync() ||
+      !replacement.Close() || !replacement.Rename()) {
+    replacement.Discard();
     return false;
   }
   return true;

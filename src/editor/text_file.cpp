@@ -23,19 +23,9 @@ constexpr int kRenameSite = 126;
 
 constexpr size_t kReadBlock = 65536;
 
-// A name beside the file that no file has yet: the new contents are written there first.
-std::string TemporaryName(const std::string& path) {
-  const SplitName name = SplitPath(path);
-  const std::string base = name.directory + "." + name.baseName + name.extension;
-  std::string candidate = base + ".tmp";
-  for (int n = 1; io::Exists(candidate); ++n) candidate = base + "." + std::to_string(n) + ".tmp";
-  return candidate;
-}
-
-bool Abandon(io::File& file, const std::string& temporary, int site) {
+bool Abandon(io::Replacement& replacement, int site) {
   CheckIO(kWriteProblem, site);
-  file.Close();
-  io::Erase(temporary);
+  replacement.Discard();
   io::TakeError();
   return false;
 }
@@ -98,20 +88,18 @@ bool LoadTextFile(const std::string& path, std::string& text) {
 
 bool SaveTextFile(const std::string& path, std::string_view text) {
   // A file reached through a link is replaced where it really lies, and keeps its permissions.
-  const std::string target = io::RealPath(path);
-  const std::string temporary = TemporaryName(target);
-  io::File file;
-  if (!file.Open(temporary, io::File::Mode::kCreate)) {
+  io::Replacement replacement;
+  if (!replacement.Begin(path, io::Replacement::Naming::kHiddenFresh)) {
     CheckIO(kWriteProblem, kCreateSite);
     return false;
   }
-  if (io::Exists(target)) io::CopyMode(target, temporary);
   const std::string bytes = FileBytesFromEditorText(text);
-  if (!file.Write(bytes.data(), bytes.size())) return Abandon(file, temporary, kWriteSite);
-  if (!file.Sync()) return Abandon(file, temporary, kSyncSite);
-  if (!file.Close()) return Abandon(file, temporary, kCloseSite);
-  if (!io::Rename(temporary, target)) return Abandon(file, temporary, kRenameSite);
-  io::SyncDirectory(SplitPath(target).directory);
+  if (!replacement.Temporary().Write(bytes.data(), bytes.size())) {
+    return Abandon(replacement, kWriteSite);
+  }
+  if (!replacement.Sync()) return Abandon(replacement, kSyncSite);
+  if (!replacement.Close()) return Abandon(replacement, kCloseSite);
+  if (!replacement.Rename()) return Abandon(replacement, kRenameSite);
   io::TakeError();
   return true;
 }

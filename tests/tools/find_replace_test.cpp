@@ -69,9 +69,9 @@ TEST(ReplaceInText, AGrowingTextStaysWithinTheWorkBuffer) {
 }
 
 TEST(ReplaceInRecord, FieldsAreWorkedOnSeparatelyAndCutToTheirCapacity) {
-  RecordSpec spec{"Colour, A.", "1", "A colour; b colour", "Colour Res", "", "1995", {}};
-  spec.keywords = {"colour colour", "col", "our", "colour"};
-  LitRecord record = testing::MakeRecord(spec);
+  RecordSpec colours{"Colour, A.", "1", "A colour; b colour", "Colour Res", "", "1995", {}};
+  colours.keywords = {"colour colour", "col", "our", "colour"};
+  LitRecord record = testing::MakeRecord(colours);
   ReplaceRequest r = Request("colour", "color");
   r.fields.title = true;
   r.fields.keywords = true;
