@@ -21,16 +21,6 @@ std::string HistoryPath(const std::string& workingDirectory) {
   return ResolveName(workingDirectory + kHistoryFileName);
 }
 
-// Reports the failed step, then removes the temporary file.
-bool Abandon(io::File& file, const std::string& tempPath) {
-  const int error = io::TakeError();
-  if (file.IsOpen()) file.Close();
-  io::Erase(tempPath);
-  io::SetError(error);
-  CheckIO(kWriteProblem, kWriteSite);
-  return false;
-}
-
 }  // namespace
 
 void HistoryList::Add(std::string_view key) {
@@ -62,17 +52,17 @@ void ReadHistoryFile(const std::string& workingDirectory, HistoryList& list) {
 
 bool WriteHistoryFile(const std::string& workingDirectory, const HistoryList& list) {
   const std::string path = HistoryPath(workingDirectory);
-  const std::string tempPath = path + ".tmp";
   std::string text;
   for (const std::string& entry : list.Entries()) text += entry + "\r\n";
 
-  io::File file;
-  if (!file.Open(tempPath, io::File::Mode::kCreate) || !file.Write(text.data(), text.size()) ||
-      !file.Sync() || !file.Close() || !io::Rename(tempPath, path)) {
-    return Abandon(file, tempPath);
+  io::Replacement replacement;
+  if (!replacement.Begin(path, io::Replacement::Naming::kExtensionAdded) ||
+      !replacement.Temporary().Write(text.data(), text.size()) || !replacement.Sync() ||
+      !replacement.Close() || !replacement.Rename()) {
+    replacement.Discard();
+    CheckIO(kWriteProblem, kWriteSite);
+    return false;
   }
-  // The new file is in place; a directory that cannot be synced is no reason to report it.
-  io::SyncDirectory(workingDirectory);
   io::TakeError();
   return true;
 }
