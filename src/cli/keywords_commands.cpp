@@ -1,9 +1,6 @@
 // keywords and index: a keyword list made from a datafile, and the keyword index, from a shell.
 
 #include <iostream>
-#include <optional>
-#include <system_error>
-#include <thread>
 
 #include "cli/commands.h"
 #include "cli/console.h"
@@ -98,21 +95,14 @@ int RunIndex(const Arguments& args) {
     return kExitFailed;
   }
   NoProgress progress;
-  // The matcher is made while the datafile loads (here, when no thread can be had).
-  std::optional<KeywordMatcher> matcher;
-  std::thread making;
-  try {
-    making = std::thread([&] { matcher.emplace(list.Entries()); });
-  } catch (const std::system_error&) {
-    matcher.emplace(list.Entries());
+  // Each record is read once, to be loaded and matched on a few threads.
+  const KeywordMatcher matcher(list.Entries());
+  KeywordHitCollector collector(list, matcher, KeywordHitCollector::Slots::kFilePosition);
+  if (!LoadDatafileShared(loaded.datafile, loaded.index, collector, DatafileAccess::kReadOnly)) {
+    return kExitFailed;
   }
-  const bool whole =
-      LoadDatafile(loaded.datafile, loaded.index, progress, DatafileAccess::kReadOnly);
-  if (making.joinable()) making.join();
-  if (!whole) return kExitFailed;
   KeywordHits hits;
-  if (CollectKeywordHits(loaded.datafile, loaded.index, list, *matcher, progress, hits,
-                         DatafileAccess::kReadOnly) != IndexStatus::kDone) {
+  if (collector.Finish(loaded.index, progress, false, hits) != IndexStatus::kDone) {
     return kExitFailed;
   }
   // Like the program, a record that cannot be read is reported and left out; the run then

@@ -7,6 +7,7 @@
 
 #include "data/datafile.h"
 #include "data/messages.h"
+#include "data/shares.h"
 #include "data/text_codec.h"
 
 namespace litdex::cli {
@@ -178,13 +179,9 @@ bool ScanFile(io::File& file, int from, int to, const SearchWords& words, bool w
     return from + static_cast<int>(int64_t{count} * t / threads);
   };
   std::vector<Found> parts(static_cast<size_t>(threads));
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
-    helpers.emplace_back(
-        [&, t] { parts[t] = ScanRange(file, bound(t), bound(t + 1), words, wantRecords); });
-  }
-  parts[0] = ScanRange(file, from, bound(1), words, wantRecords);
-  for (std::thread& helper : helpers) helper.join();
+  RunShares(threads, [&](int t) {
+    parts[static_cast<size_t>(t)] = ScanRange(file, bound(t), bound(t + 1), words, wantRecords);
+  });
   for (Found& part : parts) {
     if (part.error != 0) {
       io::SetError(part.error);

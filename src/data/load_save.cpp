@@ -1,11 +1,13 @@
 #include "data/load_save.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "data/messages.h"
 #include "data/paths.h"
+#include "data/shares.h"
 
 namespace litdex {
 namespace {
@@ -45,21 +47,56 @@ void DatafileReplacement::Discard() {
   io::TakeError();
 }
 
+namespace {
+
+// What a load reads: the file's whole records, as many as the index has room for.
+struct LoadPlan {
+  int records = 0;
+  int loadable = 0;
+};
+
+LoadPlan PlanLoad(CurrentDatafile& datafile, const RecordIndex& index) {
+  LoadPlan plan;
+  plan.records = std::max(RecordCount(datafile.file), 0);
+  io::TakeError();
+  plan.loadable = std::min(plan.records, RecordIndex::kMaxEntries - index.Count());
+  return plan;
+}
+
+// Puts what was read into the index and closes the file; a whole load of a file too long for the
+// index keeps the rest as its tail, with the warning.
+bool EndLoad(CurrentDatafile& datafile, RecordIndex& index, const LoadPlan& plan,
+             std::vector<IndexEntry> entries, bool complete) {
+  index.InsertAll(std::move(entries));
+  const bool closed = CloseDatafile(datafile);
+  if (complete && plan.loadable < plan.records) {
+    index.SetTail(plan.loadable, plan.records - plan.loadable);
+    ShowWarning(91);
+  }
+  return complete && closed;
+}
+
+constexpr size_t kRecordsPerShare = 1024;
+
+// Where a share of a shared load failed to read.
+struct ShareFailure {
+  int position = 0;
+  int error = 0;  // 0 when every record of the share was read
+};
+
+}  // namespace
+
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access) {
   if (!OpenDatafile(datafile, access)) return false;
   const int total = GaugeTotal(datafile.file.Path());
-  int records = RecordCount(datafile.file);
-  io::TakeError();
-  if (records < 0) records = 0;
-  const int room = RecordIndex::kMaxEntries - index.Count();
-  const int loadable = records < room ? records : room;
+  const LoadPlan plan = PlanLoad(datafile, index);
   GaugeSteps gauge(progress, total);
   std::vector<IndexEntry> entries;
-  entries.reserve(static_cast<size_t>(loadable));
-  RecordStream stream(datafile.file, 0, loadable);
+  entries.reserve(static_cast<size_t>(plan.loadable));
+  RecordStream stream(datafile.file, 0, plan.loadable);
   bool complete = true;
-  for (int i = 0; i < loadable; ++i) {
+  for (int i = 0; i < plan.loadable; ++i) {
     if (datafile.settings.timeSlicing) progress.Pump();
     gauge.Show(i);
     const LitRecord* record = stream.Next();
@@ -69,13 +106,44 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
     }
     entries.emplace_back(*record, i, RecordNumber(*record));
   }
-  index.InsertAll(std::move(entries));
-  const bool closed = CloseDatafile(datafile);
-  if (complete && loadable < records) {
-    index.SetTail(loadable, records - loadable);
-    ShowWarning(91);
+  return EndLoad(datafile, index, plan, std::move(entries), complete);
+}
+
+bool LoadDatafileShared(CurrentDatafile& datafile, RecordIndex& index, RecordVisitor& visitor,
+                        DatafileAccess access) {
+  if (!OpenDatafile(datafile, access)) return false;
+  const LoadPlan plan = PlanLoad(datafile, index);
+  const auto loadable = static_cast<size_t>(plan.loadable);
+  const int shares = SharesFor(loadable, kRecordsPerShare);
+  visitor.Start(plan.loadable, shares);
+  std::vector<IndexEntry> entries(loadable);
+  std::vector<ShareFailure> failures(static_cast<size_t>(shares));
+  RunShares(shares, [&](int t) {
+    const auto [first, end] = Share(loadable, t, shares);
+    const auto from = static_cast<int>(first);
+    const auto to = static_cast<int>(end);
+    RecordStream stream(datafile.file, from, to - from);
+    for (int position = from; position < to; ++position) {
+      const LitRecord* record = stream.Next();
+      if (!record) {
+        failures[static_cast<size_t>(t)] = {position, io::TakeError()};
+        return;
+      }
+      entries[static_cast<size_t>(position)] = IndexEntry(*record, position, RecordNumber(*record));
+      visitor.Visit(t, position, *record);
+    }
+  });
+  bool complete = true;
+  for (const ShareFailure& failure : failures) {
+    if (failure.error != 0) {
+      entries.resize(static_cast<size_t>(failure.position));
+      io::SetError(failure.error);
+      CheckIO(72, 63);
+      complete = false;
+      break;
+    }
   }
-  return complete && closed;
+  return EndLoad(datafile, index, plan, std::move(entries), complete);
 }
 
 bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress) {

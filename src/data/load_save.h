@@ -16,6 +16,23 @@ namespace litdex {
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access = DatafileAccess::kReadWrite);
 
+// What a shared load hands every record it reads to, on the thread that read it.
+class RecordVisitor {
+ public:
+  virtual ~RecordVisitor() = default;
+  // Before any record: the positions to be read (0 to records - 1) and the number of shares.
+  virtual void Start(int records, int shares) = 0;
+  // The record at `position`, read in share `share`; a share's records come in file order.
+  virtual void Visit(int share, int position, const LitRecord& record) = 0;
+};
+
+// Loads as LoadDatafile does, without a gauge, for a tool that does more with every record: a
+// large file is read in parts on a few threads, and every record read is also given to
+// `visitor`. A read error ends the load with message 72 (site 63) for the first record that
+// failed, keeping the records before it.
+bool LoadDatafileShared(CurrentDatafile& datafile, RecordIndex& index, RecordVisitor& visitor,
+                        DatafileAccess access = DatafileAccess::kReadWrite);
+
 // A datafile written anew through io::Replacement (books.tmp beside books.lxf), with the
 // datafile's messages for each failed step.
 class DatafileReplacement {

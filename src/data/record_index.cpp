@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "data/shares.h"
 
 namespace litdex {
 namespace {
@@ -13,11 +16,12 @@ bool HasNul(uint64_t word) {
   return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
 }
 
-// CompareKeys(a.Key(), b.Key()) < 0, in one pass over the sort texts: a key ends at its NUL,
-// which sorts before every other byte as the end of a shorter key does. Equal bytes without a
-// NUL are passed over eight at a time.
-bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
-  size_t i = 0;
+// CompareKeys(a.Key(), b.Key()) as a sign, in one pass over the sort texts from byte `from` on
+// (the bytes before being equal and holding no NUL): a key ends at its NUL, which sorts before
+// every other byte as the end of a shorter key does. Equal bytes without a NUL are passed over
+// eight at a time.
+int KeyOrderFrom(const IndexEntry& a, const IndexEntry& b, size_t from) {
+  size_t i = from;
   for (; i + 8 <= kAuthorsCapacity; i += 8) {
     uint64_t x, y;
     std::memcpy(&x, a.sortText + i, 8);
@@ -27,10 +31,50 @@ bool KeyLess(const IndexEntry& a, const IndexEntry& b) {
   for (; i < kAuthorsCapacity; ++i) {
     const unsigned char x = Fold(static_cast<unsigned char>(a.sortText[i]));
     const unsigned char y = Fold(static_cast<unsigned char>(b.sortText[i]));
-    if (x != y) return x < y;
-    if (x == 0) return false;
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
   }
-  return false;
+  return 0;
+}
+
+bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return KeyOrderFrom(a, b, 0) < 0; }
+
+// An entry being sorted, small where the entries are large: most keys differ in their first
+// eight bytes, which it holds.
+struct Place {
+  uint64_t prefix;  // the first eight bytes as they compare, a..z folded, nothing after the end
+  uint32_t entry;
+  bool ended;  // the key ends within the prefix
+};
+
+Place PlaceOf(const std::vector<IndexEntry>& entries, uint32_t entry) {
+  Place place{0, entry, false};
+  for (size_t i = 0; i < 8; ++i) {
+    const unsigned char c =
+        place.ended ? 0 : Fold(static_cast<unsigned char>(entries[entry].sortText[i]));
+    place.ended = place.ended || c == 0;
+    place.prefix = place.prefix << 8 | c;
+  }
+  return place;
+}
+
+constexpr size_t kEntriesPerShare = 1024;
+
+// Puts entries[order[k]] at k for every k, moving each entry once; uses `order` up.
+void Permute(std::vector<IndexEntry>& entries, std::vector<uint32_t>& order) {
+  for (uint32_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    const IndexEntry held = entries[start];
+    uint32_t at = start;
+    while (order[at] != start) {
+      const uint32_t from = order[at];
+      entries[at] = entries[from];
+      order[at] = at;
+      at = from;
+    }
+    entries[at] = held;
+    order[at] = at;
+  }
 }
 
 }  // namespace
@@ -63,18 +107,43 @@ bool RecordIndex::Insert(const IndexEntry& entry) {
 }
 
 void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
-  // A later single insert lands before its equals, so equal keys end up in reverse order. The
-  // places are sorted rather than the entries, which are large.
+  // A later single insert lands before its equals, so equal keys go in reverse file order.
+  const auto before = [&inFileOrder](const Place& x, const Place& y) {
+    if (x.prefix != y.prefix) return x.prefix < y.prefix;
+    const int order =
+        x.ended ? 0 : KeyOrderFrom(inFileOrder[x.entry], inFileOrder[y.entry], 8);
+    return order != 0 ? order < 0 : x.entry > y.entry;
+  };
+  // Shares of the entries are sorted on a few threads, then merged two runs at a time.
   const size_t n = inFileOrder.size();
-  std::vector<uint32_t> order(n);
-  for (size_t k = 0; k < n; ++k) order[k] = static_cast<uint32_t>(n - 1 - k);
-  std::stable_sort(order.begin(), order.end(), [&inFileOrder](uint32_t x, uint32_t y) {
-    return KeyLess(inFileOrder[x], inFileOrder[y]);
+  std::vector<Place> places(n);
+  const int shares = SharesFor(n, kEntriesPerShare);
+  std::vector<size_t> runs{0};
+  for (int t = 0; t < shares; ++t) runs.push_back(Share(n, t, shares).second);
+  RunShares(shares, [&](int t) {
+    const auto [from, to] = Share(n, t, shares);
+    for (size_t k = from; k < to; ++k) places[k] = PlaceOf(inFileOrder, static_cast<uint32_t>(k));
+    std::sort(places.begin() + static_cast<std::ptrdiff_t>(from),
+              places.begin() + static_cast<std::ptrdiff_t>(to), before);
   });
-  std::vector<IndexEntry> sorted;
-  sorted.reserve(n);
-  for (uint32_t k : order) sorted.push_back(inFileOrder[k]);
-  inFileOrder = std::move(sorted);
+  std::vector<Place> spare(n);
+  const auto at = [](std::vector<Place>& v, size_t k) {
+    return v.begin() + static_cast<std::ptrdiff_t>(k);
+  };
+  while (runs.size() > 2) {
+    std::vector<size_t> joined{0};
+    for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+      const size_t end = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+      std::merge(at(places, runs[r]), at(places, runs[r + 1]), at(places, runs[r + 1]),
+                 at(places, end), at(spare, runs[r]), before);
+      joined.push_back(end);
+    }
+    places.swap(spare);
+    runs = std::move(joined);
+  }
+  std::vector<uint32_t> order(n);
+  for (size_t k = 0; k < n; ++k) order[k] = places[k].entry;
+  Permute(inFileOrder, order);
   if (entries_.empty()) {
     entries_ = std::move(inFileOrder);
     return;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "data/messages.h"
+#include "data/shares.h"
 #include "keywords/keyword_matcher.h"
 
 namespace litdex {
@@ -21,37 +22,12 @@ constexpr size_t kWriteChunk = 64 * 1024;
 constexpr size_t kWritebackStep =
     1024 * 1024;  // index text written before the disk is asked for it
 constexpr size_t kTextBatch = 16 * 1024 * 1024;  // index text made ahead of writing, at most
-constexpr int kRecordsPerShare = 1024;
+constexpr size_t kRecordsPerShare = 1024;
 constexpr size_t kHitsPerShare = 32 * 1024;
-constexpr int kMaxShares = 12;
 
-// Runs work(share) for every share from 0 to shares - 1, each on a thread of its own but share
-// 0, which the calling thread does, as it does a share no thread can be had for.
-void RunShares(int shares, const std::function<void(int)>& work) {
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < shares; ++t) {
-    try {
-      helpers.emplace_back(work, t);
-    } catch (const std::system_error&) {
-      work(t);
-    }
-  }
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
-}
+}  // namespace
 
-int SharesFor(size_t items, size_t perShare) {
-  return static_cast<int>(std::clamp<size_t>(items / perShare, 1, kMaxShares));
-}
-
-// Share t of `items` items: its first and its end.
-std::pair<size_t, size_t> Share(size_t items, int t, int shares) {
-  return {items * static_cast<size_t>(t) / static_cast<size_t>(shares),
-          items * static_cast<size_t>(t + 1) / static_cast<size_t>(shares)};
-}
-
-// What the first pass learnt of one indexed record.
-struct RecordHits {
+struct KeywordHitCollector::RecordHits {
   int error = 0;       // the read's error; 0 when it was read
   int share = 0;       // the share of the records it was matched in
   uint32_t begin = 0;  // its keywords in that share's list
@@ -59,70 +35,50 @@ struct RecordHits {
   std::string number;
 };
 
-// The keywords found in one share of the records, record after record.
-using ShareHits = std::vector<uint32_t>;
+struct KeywordHitCollector::ShareHits {
+  explicit ShareHits(const KeywordMatcher& matcher) : scratch(matcher.MakeScratch()) {}
+  KeywordMatcher::Scratch scratch;
+  std::vector<std::string_view> texts;
+  std::vector<uint32_t> keywords;  // those found, record after record
+};
 
-}  // namespace
+KeywordHitCollector::KeywordHitCollector(const KeywordList& list, const KeywordMatcher& matcher,
+                                         Slots slots)
+    : list_(list), matcher_(matcher), slots_(slots) {}
 
-IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
-                               const KeywordList& list, Progress& progress, KeywordHits& hits,
-                               DatafileAccess access) {
-  return CollectKeywordHits(datafile, index, list, KeywordMatcher(list.Entries()), progress, hits,
-                            access);
+KeywordHitCollector::~KeywordHitCollector() = default;
+
+void KeywordHitCollector::Start(int records, int shares) {
+  records_.assign(static_cast<size_t>(records), RecordHits{});
+  shares_.clear();
+  for (int t = 0; t < shares; ++t) shares_.emplace_back(matcher_);
 }
 
-IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
-                               const KeywordList& list, const KeywordMatcher& matcher,
-                               Progress& progress, KeywordHits& hits, DatafileAccess access) {
+void KeywordHitCollector::Visit(int share, int slot, const LitRecord& record) {
+  ShareHits& mine = shares_[static_cast<size_t>(share)];
+  RecordHits& hit = records_[static_cast<size_t>(slot)];
+  std::vector<std::string_view>& texts = mine.texts;
+  texts.clear();
+  texts.push_back(FieldView(record, Field::kTitle));
+  texts.push_back(FieldView(record, Field::kAbstract));
+  for (int j = 0; j < kKeywordCount; ++j) texts.push_back(KeywordView(record, j));
+  hit.share = share;
+  hit.begin = static_cast<uint32_t>(mine.keywords.size());
+  std::vector<uint32_t>& keywords = mine.keywords;
+  matcher_.Match(mine.scratch, texts,
+                 [&keywords](int keyword) { keywords.push_back(static_cast<uint32_t>(keyword)); });
+  hit.count = static_cast<uint32_t>(keywords.size()) - hit.begin;
+  hit.number = FieldView(record, Field::kNumber);
+}
+
+void KeywordHitCollector::Unread(int slot, int error) {
+  records_[static_cast<size_t>(slot)].error = error;
+}
+
+IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& progress,
+                                        bool slicing, KeywordHits& hits) {
   hits = KeywordHits{};
-  if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
   const int n = index.Count();
-  const bool slicing = datafile.settings.timeSlicing;
-
-  // The records are read in file order, many at a time, and matched as they are read: a few
-  // threads each take a stretch of the file, with their own scratch for the one matcher. The
-  // walk in index order afterwards gives the gauge, the cancel request and every message as if
-  // each record were read at its turn.
-  const std::vector<FilePlace> inFileOrder = IndexInFileOrder(index);
-  std::vector<RecordHits> records(static_cast<size_t>(n));
-  const int shares = SharesFor(inFileOrder.size(), kRecordsPerShare);
-  std::vector<ShareHits> found(static_cast<size_t>(shares));
-  std::atomic<bool> stop = false;
-  RunShares(shares, [&](int t) {
-    ShareHits& mine = found[static_cast<size_t>(t)];
-    KeywordMatcher::Scratch scratch = matcher.MakeScratch();
-    std::vector<std::string_view> texts;
-    const auto [from, to] = Share(inFileOrder.size(), t, shares);
-    const auto take = [&](int place, const LitRecord* record) {
-      RecordHits& hit = records[static_cast<size_t>(place)];
-      if (!record) {
-        hit.error = io::TakeError();
-        return;
-      }
-      texts.clear();
-      texts.push_back(FieldView(*record, Field::kTitle));
-      texts.push_back(FieldView(*record, Field::kAbstract));
-      for (int j = 0; j < kKeywordCount; ++j) texts.push_back(KeywordView(*record, j));
-      hit.share = t;
-      hit.begin = static_cast<uint32_t>(mine.size());
-      matcher.Match(scratch, texts,
-                    [&mine](int keyword) { mine.push_back(static_cast<uint32_t>(keyword)); });
-      hit.count = static_cast<uint32_t>(mine.size()) - hit.begin;
-      hit.number = FieldView(*record, Field::kNumber);
-    };
-    // Only the calling thread may show anything: it lets events through between reads.
-    const auto keepOn = [&] {
-      if (t == 0) {
-        if (slicing) progress.Pump();
-        if (progress.Cancelled()) stop = true;
-      }
-      return !stop;
-    };
-    ReadInFileOrder(datafile.file, std::span<const FilePlace>(inFileOrder).subspan(from, to - from),
-                    take, keepOn);
-  });
-  if (stop) return IndexStatus::kCancelled;
-
   GaugeSteps gauge(progress, n);
   std::vector<const RecordHits*> read;  // the records read, in index order
   read.reserve(static_cast<size_t>(n));
@@ -131,7 +87,8 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     gauge.Show(i + 1);
     hits.gaugeReached = gauge.Shown();
     if (progress.Cancelled()) return IndexStatus::kCancelled;
-    RecordHits& record = records[static_cast<size_t>(i)];
+    const int slot = slots_ == Slots::kIndexPlace ? i : index.At(i).position;
+    RecordHits& record = records_[static_cast<size_t>(slot)];
     io::SetError(record.error);
     const bool unread = CheckIO(72, 46);
     if (slicing) progress.Pump();
@@ -142,13 +99,12 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     read.push_back(&record);
     hits.numbers.push_back(std::move(record.number));
   }
-  CloseDatafile(datafile);
 
   // A counting sort by keyword, over shares of the records in index order: each share counts
   // its hits per keyword, then puts them after those of the shares before it.
-  const size_t keywords = list.Count();
+  const size_t keywords = list_.Count();
   size_t total = 0;
-  for (const ShareHits& share : found) total += share.size();
+  for (const ShareHits& share : shares_) total += share.keywords.size();
   const int sortShares = SharesFor(total, kHitsPerShare);
   std::vector<std::vector<uint32_t>> next(static_cast<size_t>(sortShares),
                                           std::vector<uint32_t>(keywords, 0));
@@ -156,7 +112,8 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     const auto [from, to] = Share(read.size(), t, sortShares);
     for (size_t r = from; r < to; ++r) {
       const RecordHits& record = *read[r];
-      const uint32_t* keyword = found[static_cast<size_t>(record.share)].data() + record.begin;
+      const uint32_t* keyword =
+          shares_[static_cast<size_t>(record.share)].keywords.data() + record.begin;
       for (uint32_t h = 0; h < record.count; ++h) use(keyword[h], static_cast<uint32_t>(r));
     }
   };
@@ -177,6 +134,48 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
     eachHit(t, [&](uint32_t keyword, uint32_t r) { hits.records[place[keyword]++] = r; });
   });
   return IndexStatus::kDone;
+}
+
+IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
+                               const KeywordList& list, Progress& progress, KeywordHits& hits,
+                               DatafileAccess access) {
+  hits = KeywordHits{};
+  if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
+  const KeywordMatcher matcher(list.Entries());
+  KeywordHitCollector collector(list, matcher, KeywordHitCollector::Slots::kIndexPlace);
+  const bool slicing = datafile.settings.timeSlicing;
+
+  // The records are read in file order, many at a time, and matched as they are read: a few
+  // threads each take a stretch of the file. The walk in index order afterwards gives the
+  // gauge, the cancel request and every message as if each record were read at its turn.
+  const std::vector<FilePlace> inFileOrder = IndexInFileOrder(index);
+  const int shares = SharesFor(inFileOrder.size(), kRecordsPerShare);
+  collector.Start(index.Count(), shares);
+  std::atomic<bool> stop = false;
+  RunShares(shares, [&](int t) {
+    const auto [from, to] = Share(inFileOrder.size(), t, shares);
+    const auto take = [&](int place, const LitRecord* record) {
+      if (record) {
+        collector.Visit(t, place, *record);
+      } else {
+        collector.Unread(place, io::TakeError());
+      }
+    };
+    // Only the calling thread may show anything: it lets events through between reads.
+    const auto keepOn = [&] {
+      if (t == 0) {
+        if (slicing) progress.Pump();
+        if (progress.Cancelled()) stop = true;
+      }
+      return !stop;
+    };
+    ReadInFileOrder(datafile.file, std::span<const FilePlace>(inFileOrder).subspan(from, to - from),
+                    take, keepOn);
+  });
+  if (stop) return IndexStatus::kCancelled;
+  const IndexStatus status = collector.Finish(index, progress, slicing, hits);
+  if (status == IndexStatus::kDone) CloseDatafile(datafile);
+  return status;
 }
 
 namespace {

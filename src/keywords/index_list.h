@@ -10,6 +10,7 @@
 
 #include "data/datafile.h"
 #include "data/io.h"
+#include "data/load_save.h"
 #include "data/progress.h"
 #include "data/record_index.h"
 #include "keywords/keyword_list.h"
@@ -44,12 +45,39 @@ enum class IndexStatus {
 IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
                                const KeywordList& list, Progress& progress, KeywordHits& hits,
                                DatafileAccess access = DatafileAccess::kReadWrite);
-// The same with the matcher of `list` made beforehand (it takes a while for a long list, which
-// a caller can spend loading the datafile).
-IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
-                               const KeywordList& list, const KeywordMatcher& matcher,
-                               Progress& progress, KeywordHits& hits,
-                               DatafileAccess access = DatafileAccess::kReadWrite);
+
+// The matching of the first pass, record by record on several threads at once. Given to
+// LoadDatafileShared, it makes the first pass of the records being loaded, which are then read
+// once for both.
+class KeywordHitCollector final : public RecordVisitor {
+ public:
+  // What a record's slot is: its place in the index, or its position in the file.
+  enum class Slots { kIndexPlace, kFilePosition };
+
+  // `list` and `matcher` (made of it) must outlive the collector.
+  KeywordHitCollector(const KeywordList& list, const KeywordMatcher& matcher, Slots slots);
+  ~KeywordHitCollector() override;
+
+  // Room for `records` slots, matched in `shares` shares (a thread each).
+  void Start(int records, int shares) override;
+  void Visit(int share, int slot, const LitRecord& record) override;
+  // A record that could not be read, with the read's error.
+  void Unread(int slot, int error);
+  // The walk over `index` in its order, as CollectKeywordHits reports it, then the hits sorted
+  // by keyword.
+  IndexStatus Finish(const RecordIndex& index, Progress& progress, bool slicing,
+                     KeywordHits& hits);
+
+ private:
+  struct RecordHits;
+  struct ShareHits;
+
+  const KeywordList& list_;
+  const KeywordMatcher& matcher_;
+  Slots slots_;
+  std::vector<RecordHits> records_;
+  std::vector<ShareHits> shares_;
+};
 
 // Receives the index text piece by piece; false when it could not be written, with the I/O
 // error pending.

@@ -94,6 +94,14 @@ TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
   EXPECT_NE(full.err.find("Problem writing to index-file101"), std::string::npos);
   EXPECT_FALSE(io::Exists(dir.File("i.txt")));
   EXPECT_FALSE(io::Exists(dir.File("i.txt.tmp")));
+  io::ClearFaults();
+  // A record that cannot be read fails the run with the load's message, and nothing is written.
+  io::InjectPathFault(dir.File("b.lxf"), io::Op::kRead, 100);
+  const CliRun unread = Cli({"index", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("i.txt")});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_NE(unread.err.find("Problem reading datafile"), std::string::npos) << unread.err;
+  EXPECT_NE(unread.err.find("Code: 63"), std::string::npos) << unread.err;
+  EXPECT_FALSE(io::Exists(dir.File("i.txt")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <numeric>
 
 #include "data/messages.h"
@@ -189,7 +190,25 @@ TEST_F(LoadSaveTest, ARecordStreamReadsRunsAndGoesOnAfterARecordItCouldNotRead) 
   io::ClearFaults();
 }
 
-// Each failure: the message and site shown, and what is left afterwards.
+// Counts what a shared load hands out, and checks it against the file.
+class CountingVisitor final : public RecordVisitor {
+ public:
+  void Start(int records, int shares) override {
+    seen.assign(static_cast<size_t>(records), 0);
+    this->shares = shares;
+  }
+  void Visit(int share, int position, const LitRecord& record) override {
+    // Shares run at once, but each position is counted by the one share that reads it.
+    if (share >= 0 && share < shares &&
+        GetField(record, Field::kAuthors) == "Author " + std::to_string(1000 + position)) {
+      ++seen[static_cast<size_t>(position)];
+    }
+  }
+  std::vector<int> seen;
+  int shares = 0;
+};
+
+// Each failure: the message and site shown, and what is left afterwards, by either load.
 TEST_F(LoadSaveTest, LoadFailuresReportAndKeepWhatWasRead) {
   const struct {
     io::Op op;
@@ -201,19 +220,69 @@ TEST_F(LoadSaveTest, LoadFailuresReportAndKeepWhatWasRead) {
       {io::Op::kRead, 3, 100, 72, 63, 2, true},
       {io::Op::kClose, 1, 6, 41, 2, 4, true},
   };
-  for (const auto& c : cases) {
-    Use(Numbered(4));
-    index.Clear();
-    rec.messages.clear();
-    io::InjectFault(c.op, c.nth, c.error);
-    LoadDatafile(datafile, index, progress);
-    ASSERT_GE(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0].text, IoErrorText(c.message, c.error, c.site));
-    EXPECT_EQ(index.Count(), c.indexed) << c.message;
-    EXPECT_EQ(datafile.openFlag, c.stillCurrent) << c.message;
-    EXPECT_EQ(datafile.BaseName().empty(), !c.stillCurrent) << c.message;
-    io::ClearFaults();
+  for (const bool shared : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(shared ? "shared" : "alone");
+      Use(Numbered(4));
+      index.Clear();
+      rec.messages.clear();
+      io::InjectFault(c.op, c.nth, c.error);
+      CountingVisitor visitor;
+      if (shared) {
+        LoadDatafileShared(datafile, index, visitor);
+      } else {
+        LoadDatafile(datafile, index, progress);
+      }
+      ASSERT_GE(rec.messages.size(), 1u);
+      EXPECT_EQ(rec.messages[0].text, IoErrorText(c.message, c.error, c.site));
+      EXPECT_EQ(index.Count(), c.indexed) << c.message;
+      EXPECT_EQ(datafile.openFlag, c.stillCurrent) << c.message;
+      EXPECT_EQ(datafile.BaseName().empty(), !c.stillCurrent) << c.message;
+      io::ClearFaults();
+    }
   }
+}
+
+TEST_F(LoadSaveTest, ASharedLoadOfALargeFileReadsEachRecordOnceAndIndexesAsTheLoad) {
+  // Enough records for several shares, and more than the index holds.
+  const int n = RecordIndex::kMaxEntries + 3;
+  std::vector<RecordSpec> specs = Numbered(n);
+  for (int i = 0; i < n; i += 7) specs[static_cast<size_t>(i)].number = std::to_string(i % 90);
+  Use(specs);
+  LoadDatafile(datafile, index, progress);
+  RecordIndex alone = index;
+  index.Clear();
+  rec.messages.clear();
+  CountingVisitor visitor;
+  ASSERT_TRUE(LoadDatafileShared(datafile, index, visitor));
+  EXPECT_EQ(visitor.seen, std::vector<int>(RecordIndex::kMaxEntries, 1));
+  ASSERT_EQ(index.Count(), alone.Count());
+  for (int i = 0; i < index.Count(); ++i) {
+    ASSERT_EQ(index.At(i).position, alone.At(i).position) << i;
+    ASSERT_EQ(index.At(i).number, alone.At(i).number) << i;
+  }
+  EXPECT_EQ(index.TailStart(), alone.TailStart());
+  EXPECT_EQ(index.TailCount(), 3);
+  ASSERT_EQ(rec.messages.size(), 1u);  // the warning of the records beyond the index
+  EXPECT_EQ(rec.messages[0].caption, "Warning");
+
+  // A failed read, wherever it falls among the shares, keeps exactly the records before it.
+  index.Clear();
+  rec.messages.clear();
+  io::InjectFault(io::Op::kRead, 9000, 100);
+  EXPECT_FALSE(LoadDatafileShared(datafile, index, visitor));
+  io::ClearFaults();
+  ASSERT_GE(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text, IoErrorText(72, 100, 63));
+  EXPECT_GT(index.Count(), 0);
+  EXPECT_LT(index.Count(), RecordIndex::kMaxEntries);
+  std::vector<int> positions;
+  for (int i = 0; i < index.Count(); ++i) positions.push_back(index.At(i).position);
+  std::sort(positions.begin(), positions.end());
+  std::vector<int> before(static_cast<size_t>(index.Count()));
+  std::iota(before.begin(), before.end(), 0);
+  EXPECT_EQ(positions, before);
+  EXPECT_EQ(index.TailCount(), 0);
 }
 
 TEST_F(LoadSaveTest, SaveFailuresLeaveTheOldFileAndTheIndex) {

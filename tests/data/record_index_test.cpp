@@ -56,10 +56,19 @@ TEST(RecordIndex, BulkInsertEqualsSingleInserts) {
                          "Andersson, A.; Meyer, H.",
                          "andersson, a.; meyer, h.",
                          "Andersson, A.; Meyer",
-                         "Andersson, A.; Meyer, H.; Zeta"};
+                         "Andersson, A.; Meyer, H.; Zeta",
+                         // Keys that agree in their first eight bytes, or end within them.
+                         "Anderson",
+                         "ANDERSON",
+                         "Andersonn",
+                         "Anderso",
+                         "[Anonymous]",
+                         "\xC1"
+                         "bel"};
   std::vector<IndexEntry> entries;
   RecordIndex single;
-  for (int i = 0; i < 300; ++i) {
+  // Enough entries to be sorted in several shares.
+  for (int i = 0; i < 3500; ++i) {
     entries.push_back(Entry(names[rng() % std::size(names)], i));
     single.Insert(entries.back());
   }
