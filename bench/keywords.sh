@@ -16,10 +16,16 @@ trap 'rm -rf "$work"' EXIT
 "$cli" dump "$work/big.lxf" | tail -n +2 > "$work/lines.txt"
 tr -d '\r' < "$work/list.kwl" > "$work/patterns.txt"
 
-# best_ms COMMAND...: the fastest of $runs runs, in milliseconds.
+# best_ms [-b SETUP] COMMAND...: the fastest of $runs runs of COMMAND, in milliseconds; SETUP,
+# when given, runs untimed before each (the index is refused over an existing file).
 best_ms() {
-  local best=999999 start end ms
+  local setup=: best=999999 start end ms
+  if [[ $1 == -b ]]; then
+    setup=$2
+    shift 2
+  fi
   for _ in $(seq "$runs"); do
+    bash -c "$setup"
     start=$(date +%s%N)
     # Not /dev/null: grep notices it and stops at the first match.
     "$@" > "$work/out" 2>&1
@@ -30,13 +36,13 @@ best_ms() {
   echo "$best"
 }
 
-index_ms=$(best_ms bash -c "rm -f '$work/index.txt'; '$cli' index '$work/big.lxf' '$work/list.kwl' '$work/index.txt'")
-grep_ms=$(best_ms bash -c "LC_ALL=C grep -c -F -f '$work/patterns.txt' '$work/lines.txt'")
+index_ms=$(best_ms -b "rm -f '$work/index.txt'" "$cli" index "$work/big.lxf" "$work/list.kwl" "$work/index.txt")
+grep_ms=$(LC_ALL=C best_ms grep -c -F -f "$work/patterns.txt" "$work/lines.txt")
 # For scale: grep finding every match rather than counting lines (a line counts at its first
 # match, while the index needs every keyword of every record), and loading the datafile alone.
-grep_all_ms=$(best_ms bash -c "LC_ALL=C grep -o -F -f '$work/patterns.txt' '$work/lines.txt'")
-list_ms=$(best_ms bash -c "'$cli' list '$work/big.lxf'")
-keywords_ms=$(best_ms bash -c "rm -f '$work/made.kwl'; '$cli' keywords '$work/big.lxf' '$work/made.kwl'")
+grep_all_ms=$(LC_ALL=C best_ms grep -o -F -f "$work/patterns.txt" "$work/lines.txt")
+list_ms=$(best_ms "$cli" list "$work/big.lxf")
+keywords_ms=$(best_ms -b "rm -f '$work/made.kwl'" "$cli" keywords "$work/big.lxf" "$work/made.kwl")
 lines=$(wc -l < "$work/index.txt")
 echo "litdex-cli index:     $index_ms ms ($lines index lines)"
 echo "grep -c -F -f LIST:   $grep_ms ms"

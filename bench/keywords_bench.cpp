@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "corpus.h"
 #include "data/load_save.h"
 #include "keywords/index_list.h"
 #include "keywords/keyword_file.h"
+#include "keywords/keyword_matcher.h"
 #include "keywords/make_list.h"
 
 namespace litdex {
@@ -57,6 +60,36 @@ void BM_CollectKeywordHits(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * loaded.index.Count());
 }
 BENCHMARK(BM_CollectKeywordHits)->Unit(benchmark::kMillisecond);
+
+// The matcher alone, on one thread, over the texts the index searches in every record.
+void BM_MatchKeywords(benchmark::State& state) {
+  Loaded loaded;
+  std::vector<LitRecord> records(static_cast<size_t>(loaded.index.Count()));
+  OpenDatafile(loaded.datafile);
+  for (int i = 0; i < loaded.index.Count(); ++i) {
+    ReadRecord(loaded.datafile.file, i, records[static_cast<size_t>(i)]);
+  }
+  CloseDatafile(loaded.datafile);
+  const KeywordMatcher matcher(loaded.list.Entries());
+  KeywordMatcher::Scratch scratch = matcher.MakeScratch();
+  std::vector<std::string_view> texts;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    size_t found = 0;
+    bytes = 0;
+    for (const LitRecord& record : records) {
+      texts.clear();
+      texts.push_back(FieldView(record, Field::kTitle));
+      texts.push_back(FieldView(record, Field::kAbstract));
+      for (int j = 0; j < kKeywordCount; ++j) texts.push_back(KeywordView(record, j));
+      for (std::string_view text : texts) bytes += text.size();
+      matcher.Match(scratch, texts, [&found](int) { ++found; });
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_MatchKeywords)->Unit(benchmark::kMillisecond);
 
 void BM_WriteKeywordIndex(benchmark::State& state) {
   Loaded loaded;

@@ -40,20 +40,26 @@ int KeyOrderFrom(const IndexEntry& a, const IndexEntry& b, size_t from) {
 bool KeyLess(const IndexEntry& a, const IndexEntry& b) { return KeyOrderFrom(a, b, 0) < 0; }
 
 // An entry being sorted, small where the entries are large: most keys differ in their first
-// eight bytes, which it holds.
+// 16 bytes, which it holds.
+constexpr size_t kPrefix = 16;
+
 struct Place {
-  uint64_t prefix;  // the first eight bytes as they compare, a..z folded, nothing after the end
+  // The first 16 bytes as they compare, a..z folded and nothing after the end, in two integers
+  // that order as they do.
+  uint64_t high;
+  uint64_t low;
   uint32_t entry;
-  bool ended;  // the key ends within the prefix
+  bool ended;  // the key ends within them
 };
 
 Place PlaceOf(const std::vector<IndexEntry>& entries, uint32_t entry) {
-  Place place{0, entry, false};
-  for (size_t i = 0; i < 8; ++i) {
+  Place place{0, 0, entry, false};
+  for (size_t i = 0; i < kPrefix; ++i) {
     const unsigned char c =
         place.ended ? 0 : Fold(static_cast<unsigned char>(entries[entry].sortText[i]));
     place.ended = place.ended || c == 0;
-    place.prefix = place.prefix << 8 | c;
+    uint64_t& half = i < 8 ? place.high : place.low;
+    half = half << 8 | c;
   }
   return place;
 }
@@ -109,9 +115,10 @@ bool RecordIndex::Insert(const IndexEntry& entry) {
 void RecordIndex::InsertAll(std::vector<IndexEntry> inFileOrder) {
   // A later single insert lands before its equals, so equal keys go in reverse file order.
   const auto before = [&inFileOrder](const Place& x, const Place& y) {
-    if (x.prefix != y.prefix) return x.prefix < y.prefix;
+    if (x.high != y.high) return x.high < y.high;
+    if (x.low != y.low) return x.low < y.low;
     const int order =
-        x.ended ? 0 : KeyOrderFrom(inFileOrder[x.entry], inFileOrder[y.entry], 8);
+        x.ended ? 0 : KeyOrderFrom(inFileOrder[x.entry], inFileOrder[y.entry], kPrefix);
     return order != 0 ? order < 0 : x.entry > y.entry;
   };
   // Shares of the entries are sorted on a few threads, then merged two runs at a time.

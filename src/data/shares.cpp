@@ -120,7 +120,8 @@ void RunShares(int shares, const std::function<void(int)>& work) {
 
 int SharesFor(size_t items, size_t perShare) {
   const size_t processors = std::max<size_t>(std::thread::hardware_concurrency(), 1);
-  return static_cast<int>(std::clamp<size_t>(items / perShare, 1, std::min(processors, kMaxShares)));
+  return static_cast<int>(
+      std::clamp<size_t>(items / perShare, 1, std::min(processors, kMaxShares)));
 }
 
 }  // namespace litdex

@@ -18,28 +18,34 @@
 namespace litdex {
 namespace {
 
-constexpr size_t kWriteChunk = 64 * 1024;
+constexpr size_t kWriteChunk = 1024 * 1024;
 constexpr size_t kWritebackStep =
     1024 * 1024;  // index text written before the disk is asked for it
-constexpr size_t kTextBatch = 16 * 1024 * 1024;  // index text made ahead of writing, at most
+constexpr size_t kTextBatch = 2 * 1024 * 1024;  // index text made ahead of writing, at most
 constexpr size_t kRecordsPerShare = 1024;
 constexpr size_t kHitsPerShare = 32 * 1024;
 
 }  // namespace
 
+// Room for this many keywords a record is kept beforehand, which costs nothing until used;
+// more are found in few records, which the room then grows for.
+constexpr size_t kKeywordsPerRecord = 128;
+
 struct KeywordHitCollector::RecordHits {
-  int error = 0;       // the read's error; 0 when it was read
-  int share = 0;       // the share of the records it was matched in
-  uint32_t begin = 0;  // its keywords in that share's list
-  uint32_t count = 0;
-  std::string number;
+  IndexNumber number;
+  uint8_t share = 0;   // the share of the records it was matched in
+  uint16_t count = 0;  // its keywords, in that share's list
+  uint32_t begin = 0;
+  int error = 0;  // the read's error; 0 when it was read
 };
 
 struct KeywordHitCollector::ShareHits {
-  explicit ShareHits(const KeywordMatcher& matcher) : scratch(matcher.MakeScratch()) {}
+  ShareHits(const KeywordMatcher& matcher, size_t records) : scratch(matcher.MakeScratch()) {
+    keywords.reserve(records * kKeywordsPerRecord);
+  }
   KeywordMatcher::Scratch scratch;
   std::vector<std::string_view> texts;
-  std::vector<uint32_t> keywords;  // those found, record after record
+  std::vector<uint16_t> keywords;  // those found, record after record
 };
 
 KeywordHitCollector::KeywordHitCollector(const KeywordList& list, const KeywordMatcher& matcher,
@@ -51,7 +57,10 @@ KeywordHitCollector::~KeywordHitCollector() = default;
 void KeywordHitCollector::Start(int records, int shares) {
   records_.assign(static_cast<size_t>(records), RecordHits{});
   shares_.clear();
-  for (int t = 0; t < shares; ++t) shares_.emplace_back(matcher_);
+  for (int t = 0; t < shares; ++t) {
+    const auto [from, to] = Share(static_cast<size_t>(records), t, shares);
+    shares_.emplace_back(matcher_, to - from);
+  }
 }
 
 void KeywordHitCollector::Visit(int share, int slot, const LitRecord& record) {
@@ -62,21 +71,26 @@ void KeywordHitCollector::Visit(int share, int slot, const LitRecord& record) {
   texts.push_back(FieldView(record, Field::kTitle));
   texts.push_back(FieldView(record, Field::kAbstract));
   for (int j = 0; j < kKeywordCount; ++j) texts.push_back(KeywordView(record, j));
-  hit.share = share;
-  hit.begin = static_cast<uint32_t>(mine.keywords.size());
-  std::vector<uint32_t>& keywords = mine.keywords;
+  hit.share = static_cast<uint8_t>(share);
+  std::vector<uint16_t>& keywords = mine.keywords;
+  hit.begin = static_cast<uint32_t>(keywords.size());
   matcher_.Match(mine.scratch, texts,
-                 [&keywords](int keyword) { keywords.push_back(static_cast<uint32_t>(keyword)); });
-  hit.count = static_cast<uint32_t>(keywords.size()) - hit.begin;
-  hit.number = FieldView(record, Field::kNumber);
+                 [&keywords](int keyword) { keywords.push_back(static_cast<uint16_t>(keyword)); });
+  hit.count = static_cast<uint16_t>(keywords.size() - hit.begin);
+  const std::string_view number = FieldView(record, Field::kNumber);
+  IndexNumber& text = hit.number;
+  std::memset(text.bytes, 0, sizeof text.bytes);
+  std::memcpy(text.bytes, ", ", 2);
+  std::memcpy(text.bytes + 2, number.data(), number.size());
+  text.size = static_cast<uint8_t>(2 + number.size());
 }
 
 void KeywordHitCollector::Unread(int slot, int error) {
   records_[static_cast<size_t>(slot)].error = error;
 }
 
-IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& progress,
-                                        bool slicing, KeywordHits& hits) {
+IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& progress, bool slicing,
+                                        KeywordHits& hits) {
   hits = KeywordHits{};
   const int n = index.Count();
   GaugeSteps gauge(progress, n);
@@ -97,7 +111,7 @@ IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& prog
       continue;
     }
     read.push_back(&record);
-    hits.numbers.push_back(std::move(record.number));
+    hits.numbers.push_back(record.number);
   }
 
   // A counting sort by keyword, over shares of the records in index order: each share counts
@@ -112,14 +126,14 @@ IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& prog
     const auto [from, to] = Share(read.size(), t, sortShares);
     for (size_t r = from; r < to; ++r) {
       const RecordHits& record = *read[r];
-      const uint32_t* keyword =
+      const uint16_t* keyword =
           shares_[static_cast<size_t>(record.share)].keywords.data() + record.begin;
-      for (uint32_t h = 0; h < record.count; ++h) use(keyword[h], static_cast<uint32_t>(r));
+      for (uint32_t h = 0; h < record.count; ++h) use(keyword[h], static_cast<uint16_t>(r));
     }
   };
   RunShares(sortShares, [&](int t) {
     std::vector<uint32_t>& counts = next[static_cast<size_t>(t)];
-    eachHit(t, [&counts](uint32_t keyword, uint32_t) { ++counts[keyword]; });
+    eachHit(t, [&counts](uint16_t keyword, uint16_t) { ++counts[keyword]; });
   });
   hits.first.assign(keywords + 1, 0);
   uint32_t at = 0;
@@ -128,10 +142,10 @@ IndexStatus KeywordHitCollector::Finish(const RecordIndex& index, Progress& prog
     for (std::vector<uint32_t>& counts : next) at += std::exchange(counts[j], at);
   }
   hits.first[keywords] = at;
-  hits.records.resize(at);
+  hits.records.Resize(at);
   RunShares(sortShares, [&](int t) {
     std::vector<uint32_t>& place = next[static_cast<size_t>(t)];
-    eachHit(t, [&](uint32_t keyword, uint32_t r) { hits.records[place[keyword]++] = r; });
+    eachHit(t, [&](uint16_t keyword, uint16_t r) { hits.records[place[keyword]++] = r; });
   });
   return IndexStatus::kDone;
 }
@@ -180,64 +194,12 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
 
 namespace {
 
-// ", " and a record's number, padded so that most can be copied in one fixed step.
-struct NumberText {
-  char bytes[2 + kNumberCapacity];
-  uint32_t size;
-};
+// Index text, made ahead of writing.
+using IndexText = UnsetBuffer<char>;
 
-// Index text. Unlike a string it leaves what it grows by unset, for the threads that write the
-// lines to touch first: setting megabytes to zero beforehand cost about as much as making them.
-class IndexText {
- public:
-  size_t size() const { return size_; }
-  char* data() { return bytes_.get(); }
-  std::string_view View(size_t from, size_t to) const {
-    return std::string_view(bytes_.get() + from, to - from);
-  }
-  void Resize(size_t size) {
-    if (size > capacity_) {
-      std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
-      if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), size_);
-      bytes_ = std::move(grown);
-      capacity_ = size;
-    }
-    size_ = size;
-  }
-  // Drops the first `count` bytes.
-  void DropFront(size_t count) {
-    if (count > 0) std::memmove(bytes_.get(), bytes_.get() + count, size_ - count);
-    size_ -= count;
-  }
-
- private:
-  std::unique_ptr<char[]> bytes_;
-  size_t size_ = 0;
-  size_t capacity_ = 0;
-};
-
-// The index lines of keywords `from` to `to` - 1 (none for a keyword without hits), made on a
-// few threads after what `text` holds; lineEnd[j - from] is where the line of keyword j ends.
-void MakeIndexLines(const KeywordHits& hits, const std::vector<NumberText>& numbers,
-                    const KeywordList& list, size_t from, size_t to, IndexText& text,
-                    std::vector<size_t>& lineEnd) {
-  lineEnd.resize(to - from);
-  size_t end = text.size();
-  for (size_t j = from; j < to; ++j) {
-    const uint32_t begin = hits.first[j];
-    const uint32_t stop = hits.first[j + 1];
-    if (begin != stop) {
-      // The keyword, TAB, the numbers with ", " before all but the first, CR LF.
-      end += list.At(j).size() + 1 - 2 + 2;
-      for (uint32_t h = begin; h < stop; ++h) end += numbers[hits.records[h]].size;
-    }
-    lineEnd[j - from] = end;
-  }
-  const size_t base = text.size();
-  text.Resize(end);
-  const auto lineStart = [&](size_t j) { return j == from ? base : lineEnd[j - from - 1]; };
-
-  // Shares of about the same number of hits.
+// Shares of keywords `from` to `to` - 1 of about the same number of hits: share t holds
+// keywords bounds[t] to bounds[t + 1] - 1.
+std::vector<size_t> KeywordShares(const KeywordHits& hits, size_t from, size_t to) {
   const uint32_t hitCount = hits.first[to] - hits.first[from];
   const int shares = SharesFor(hitCount, kHitsPerShare);
   std::vector<size_t> bounds{from};
@@ -249,36 +211,74 @@ void MakeIndexLines(const KeywordHits& hits, const std::vector<NumberText>& numb
   }
   while (static_cast<int>(bounds.size()) <= shares) bounds.push_back(to);
   bounds.back() = to;
-  RunShares(shares, [&](int t) {
+  return bounds;
+}
+
+// Runs work(j) for every keyword from `from` to `to` - 1, on a few threads.
+void ForEachKeyword(const KeywordHits& hits, size_t from, size_t to,
+                    const std::function<void(size_t)>& work) {
+  const std::vector<size_t> bounds = KeywordShares(hits, from, to);
+  RunShares(static_cast<int>(bounds.size()) - 1, [&](int t) {
     for (size_t j = bounds[static_cast<size_t>(t)]; j < bounds[static_cast<size_t>(t) + 1]; ++j) {
-      const uint32_t begin = hits.first[j];
-      const uint32_t stop = hits.first[j + 1];
-      if (begin == stop) continue;
-      char* out = text.data() + lineStart(j);
-      const char* const lineStop = text.data() + lineEnd[j - from];
-      const std::string& keyword = list.At(j);
-      std::memcpy(out, keyword.data(), keyword.size());
-      out += keyword.size();
-      *out++ = '\t';
-      // The first number without its ", ". A fixed step may write past a number, never past
-      // the line: what follows is written over it.
-      const auto copy = [&out, lineStop](const char* bytes, size_t size, auto step) {
-        if (lineStop - out >= static_cast<std::ptrdiff_t>(step.value)) {
-          std::memcpy(out, bytes, step.value);
-        } else {
-          std::memcpy(out, bytes, size);
-        }
-        out += size;
-      };
-      const NumberText& head = numbers[hits.records[begin]];
-      copy(head.bytes + 2, head.size - 2, std::integral_constant<size_t, kNumberCapacity>());
-      for (uint32_t h = begin + 1; h < stop; ++h) {
-        const NumberText& number = numbers[hits.records[h]];
-        copy(number.bytes, number.size, std::integral_constant<size_t, sizeof number.bytes>());
-      }
-      *out++ = '\r';
-      *out++ = '\n';
+      work(j);
     }
+  });
+}
+
+// The size of every keyword's index line: the keyword, TAB, the numbers with ", " before all
+// but the first, CR LF; none for a keyword without hits.
+std::vector<size_t> LineSizes(const KeywordHits& hits, const KeywordList& list) {
+  std::vector<size_t> sizes(list.Count(), 0);
+  ForEachKeyword(hits, 0, list.Count(), [&](size_t j) {
+    const uint32_t begin = hits.first[j];
+    const uint32_t stop = hits.first[j + 1];
+    if (begin == stop) return;
+    size_t size = list.At(j).size() + 1 - 2 + 2;
+    for (uint32_t h = begin; h < stop; ++h) size += hits.numbers[hits.records[h]].size;
+    sizes[j] = size;
+  });
+  return sizes;
+}
+
+// The index lines of keywords `from` to `to` - 1, made on a few threads after what `text`
+// holds; lineEnd[j - from] is where the line of keyword j ends.
+void MakeIndexLines(const KeywordHits& hits, const KeywordList& list,
+                    const std::vector<size_t>& lineSize, size_t from, size_t to, IndexText& text,
+                    std::vector<size_t>& lineEnd) {
+  lineEnd.resize(to - from);
+  const size_t base = text.size();
+  size_t end = base;
+  for (size_t j = from; j < to; ++j) lineEnd[j - from] = end += lineSize[j];
+  text.Resize(end);
+  const auto lineStart = [&](size_t j) { return j == from ? base : lineEnd[j - from - 1]; };
+  ForEachKeyword(hits, from, to, [&](size_t j) {
+    const uint32_t begin = hits.first[j];
+    const uint32_t stop = hits.first[j + 1];
+    if (begin == stop) return;
+    char* out = text.data() + lineStart(j);
+    const char* const lineStop = text.data() + lineEnd[j - from];
+    const std::string& keyword = list.At(j);
+    std::memcpy(out, keyword.data(), keyword.size());
+    out += keyword.size();
+    *out++ = '\t';
+    // The first number without its ", ". A fixed step may write past a number, never past
+    // the line: what follows is written over it.
+    const auto copy = [&out, lineStop](const char* bytes, size_t size, auto step) {
+      if (lineStop - out >= static_cast<std::ptrdiff_t>(step.value)) {
+        std::memcpy(out, bytes, step.value);
+      } else {
+        std::memcpy(out, bytes, size);
+      }
+      out += size;
+    };
+    const IndexNumber& head = hits.numbers[hits.records[begin]];
+    copy(head.bytes + 2, head.size - 2, std::integral_constant<size_t, kNumberCapacity>());
+    for (uint32_t h = begin + 1; h < stop; ++h) {
+      const IndexNumber& number = hits.numbers[hits.records[h]];
+      copy(number.bytes, number.size, std::integral_constant<size_t, sizeof number.bytes>());
+    }
+    *out++ = '\r';
+    *out++ = '\n';
   });
 }
 
@@ -290,23 +290,14 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
   if (hits.first.size() != count + 1) return IndexStatus::kFailed;  // not from a finished pass
   progress.StepGaugeBack(hits.gaugeReached, 1);
   GaugeSteps gauge(progress, static_cast<int>(count) - 1);
-  std::vector<NumberText> numbers(hits.numbers.size());
-  for (size_t r = 0; r < numbers.size(); ++r) {
-    const std::string& number = hits.numbers[r];
-    NumberText& text = numbers[r];
-    std::memset(text.bytes, 0, sizeof text.bytes);
-    std::memcpy(text.bytes, ", ", 2);
-    const size_t size = std::min(number.size(), sizeof text.bytes - 2);
-    std::memcpy(text.bytes + 2, number.data(), size);
-    text.size = static_cast<uint32_t>(2 + size);
-  }
   // The lines are made ahead, a batch of keywords at a time, and handed on as they would be
   // written one by one into a buffer sent on whenever it holds a chunk.
+  const std::vector<size_t> lineSize = LineSizes(hits, list);
   IndexText text;  // what is not sent on yet, then the batch's lines
   std::vector<size_t> lineEnd;
   size_t sent = 0;
   const auto send = [&](size_t end) {
-    const bool written = sink(text.View(sent, end));
+    const bool written = sink(std::string_view(text.data() + sent, end - sent));
     sent = end;
     // A sink that lost the text says why; one that cannot still fails as a full disk would.
     if (!written && io::PendingError() == 0) io::SetError(io::kDiskWrite);
@@ -319,10 +310,9 @@ IndexStatus WriteKeywordIndex(const KeywordHits& hits, const KeywordList& list, 
     size_t to = from;
     size_t bytes = 0;
     do {
-      bytes += 24 + size_t{hits.first[to + 1] - hits.first[to]} * (2 + kNumberCapacity);
-      ++to;
+      bytes += lineSize[to++];
     } while (to < count && bytes < kTextBatch);
-    MakeIndexLines(hits, numbers, list, from, to, text, lineEnd);
+    MakeIndexLines(hits, list, lineSize, from, to, text, lineEnd);
     for (size_t j = from; j < to; ++j) {
       if (count > 1) gauge.Show(static_cast<int>(j) + 1);
       if (progress.Cancelled()) return IndexStatus::kCancelled;

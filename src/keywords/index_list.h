@@ -13,19 +13,28 @@
 #include "data/load_save.h"
 #include "data/progress.h"
 #include "data/record_index.h"
+#include "data/unset_buffer.h"
 #include "keywords/keyword_list.h"
 #include "keywords/keyword_matcher.h"
 
 namespace litdex {
 
-// What the first pass found, kept compactly: the number text of every record read, and for
-// every keyword of the list the records holding it, in index order.
+// A record's number as the index writes it after another: ", " and the number, padded so that
+// most can be copied in one fixed step.
+struct IndexNumber {
+  char bytes[2 + kNumberCapacity];
+  uint8_t size;  // of ", " and the number
+};
+
+// What the first pass found, kept compactly: the number of every record read, and for every
+// keyword of the list the records holding it, in index order. A list and an index hold at most
+// 16,380 entries each, so a keyword or a record fits in 16 bits.
 struct KeywordHits {
-  std::vector<std::string> numbers;  // by record, in index order
+  std::vector<IndexNumber> numbers;  // by record, in index order
   // The records of keyword j are records[first[j]] to records[first[j + 1] - 1]: places in
   // `numbers`, in index order.
   std::vector<uint32_t> first;
-  std::vector<uint32_t> records;
+  UnsetBuffer<uint16_t> records;
   int unreadRecords = 0;  // records that could not be read (reported)
   int gaugeReached = 0;   // where the first pass left gauge 1
 };
@@ -65,8 +74,7 @@ class KeywordHitCollector final : public RecordVisitor {
   void Unread(int slot, int error);
   // The walk over `index` in its order, as CollectKeywordHits reports it, then the hits sorted
   // by keyword.
-  IndexStatus Finish(const RecordIndex& index, Progress& progress, bool slicing,
-                     KeywordHits& hits);
+  IndexStatus Finish(const RecordIndex& index, Progress& progress, bool slicing, KeywordHits& hits);
 
  private:
   struct RecordHits;

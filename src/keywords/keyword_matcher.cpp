@@ -28,6 +28,12 @@ KeywordMatcher::KeywordMatcher(const std::vector<std::string>& keywords) {
     if (byteClass_[c] == 0 && !(c >= 'A' && c <= 'Z')) separator_ = c;
   }
 
+  // Room for the most states the keywords can make, reserved, so that the table is never
+  // copied as it grows.
+  size_t most = 1;
+  for (const std::string& keyword : keywords) most += keyword.size();
+  next_.reserve(most * classes_);
+  firstKeyword_.reserve(most);
   next_.assign(classes_, kMissing);
   firstKeyword_.push_back(-1);
   nextKeyword_.assign(keywords.size(), -1);
