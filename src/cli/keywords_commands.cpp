@@ -96,8 +96,7 @@ int RunIndex(const Arguments& args) {
   }
   NoProgress progress;
   // Each record is read once, to be loaded and matched on a few threads.
-  const KeywordMatcher matcher(list.Entries());
-  KeywordHitCollector collector(list, matcher, KeywordHitCollector::Slots::kFilePosition);
+  KeywordHitCollector collector(list, KeywordHitCollector::Slots::kFilePosition);
   if (!LoadDatafileShared(loaded.datafile, loaded.index, collector, DatafileAccess::kReadOnly)) {
     return kExitFailed;
   }

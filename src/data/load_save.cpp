@@ -115,8 +115,8 @@ bool LoadDatafileShared(CurrentDatafile& datafile, RecordIndex& index, RecordVis
   const LoadPlan plan = PlanLoad(datafile, index);
   const auto loadable = static_cast<size_t>(plan.loadable);
   const int shares = SharesFor(loadable, kRecordsPerShare);
-  visitor.Start(plan.loadable, shares);
   std::vector<IndexEntry> entries(loadable);
+  visitor.Start(plan.loadable, shares);
   std::vector<ShareFailure> failures(static_cast<size_t>(shares));
   RunShares(shares, [&](int t) {
     const auto [first, end] = Share(loadable, t, shares);

@@ -48,18 +48,26 @@ struct KeywordHitCollector::ShareHits {
   std::vector<uint16_t> keywords;  // those found, record after record
 };
 
-KeywordHitCollector::KeywordHitCollector(const KeywordList& list, const KeywordMatcher& matcher,
-                                         Slots slots)
-    : list_(list), matcher_(matcher), slots_(slots) {}
+KeywordHitCollector::KeywordHitCollector(const KeywordList& list, Slots slots)
+    : list_(list), slots_(slots) {
+  try {
+    making_ = std::thread([this] { matcher_.emplace(list_.Entries()); });
+  } catch (const std::system_error&) {
+    matcher_.emplace(list_.Entries());
+  }
+}
 
-KeywordHitCollector::~KeywordHitCollector() = default;
+KeywordHitCollector::~KeywordHitCollector() {
+  if (making_.joinable()) making_.join();
+}
 
 void KeywordHitCollector::Start(int records, int shares) {
+  if (making_.joinable()) making_.join();
   records_.assign(static_cast<size_t>(records), RecordHits{});
   shares_.clear();
   for (int t = 0; t < shares; ++t) {
     const auto [from, to] = Share(static_cast<size_t>(records), t, shares);
-    shares_.emplace_back(matcher_, to - from);
+    shares_.emplace_back(*matcher_, to - from);
   }
 }
 
@@ -74,8 +82,8 @@ void KeywordHitCollector::Visit(int share, int slot, const LitRecord& record) {
   hit.share = static_cast<uint8_t>(share);
   std::vector<uint16_t>& keywords = mine.keywords;
   hit.begin = static_cast<uint32_t>(keywords.size());
-  matcher_.Match(mine.scratch, texts,
-                 [&keywords](int keyword) { keywords.push_back(static_cast<uint16_t>(keyword)); });
+  matcher_->Match(mine.scratch, texts,
+                  [&keywords](int keyword) { keywords.push_back(static_cast<uint16_t>(keyword)); });
   hit.count = static_cast<uint16_t>(keywords.size() - hit.begin);
   const std::string_view number = FieldView(record, Field::kNumber);
   IndexNumber& text = hit.number;
@@ -154,9 +162,8 @@ IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& ind
                                const KeywordList& list, Progress& progress, KeywordHits& hits,
                                DatafileAccess access) {
   hits = KeywordHits{};
+  KeywordHitCollector collector(list, KeywordHitCollector::Slots::kIndexPlace);
   if (!OpenDatafile(datafile, access)) return IndexStatus::kNotOpened;
-  const KeywordMatcher matcher(list.Entries());
-  KeywordHitCollector collector(list, matcher, KeywordHitCollector::Slots::kIndexPlace);
   const bool slicing = datafile.settings.timeSlicing;
 
   // The records are read in file order, many at a time, and matched as they are read: a few

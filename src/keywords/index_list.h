@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "data/datafile.h"
@@ -63,11 +65,13 @@ class KeywordHitCollector final : public RecordVisitor {
   // What a record's slot is: its place in the index, or its position in the file.
   enum class Slots { kIndexPlace, kFilePosition };
 
-  // `list` and `matcher` (made of it) must outlive the collector.
-  KeywordHitCollector(const KeywordList& list, const KeywordMatcher& matcher, Slots slots);
+  // Makes the matcher of `list` (which must outlive the collector) on a thread of its own, which
+  // takes a while for a long list: the caller meanwhile opens the datafile.
+  KeywordHitCollector(const KeywordList& list, Slots slots);
   ~KeywordHitCollector() override;
 
-  // Room for `records` slots, matched in `shares` shares (a thread each).
+  // Room for `records` slots, matched in `shares` shares (a thread each), once the matcher is
+  // made.
   void Start(int records, int shares) override;
   void Visit(int share, int slot, const LitRecord& record) override;
   // A record that could not be read, with the read's error.
@@ -81,7 +85,8 @@ class KeywordHitCollector final : public RecordVisitor {
   struct ShareHits;
 
   const KeywordList& list_;
-  const KeywordMatcher& matcher_;
+  std::optional<KeywordMatcher> matcher_;
+  std::thread making_;  // while it makes the matcher
   Slots slots_;
   std::vector<RecordHits> records_;
   std::vector<ShareHits> shares_;
