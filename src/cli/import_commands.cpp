@@ -80,15 +80,19 @@ std::optional<std::vector<uint16_t>> ParsePositions(const std::string& text) {
   return positions;
 }
 
+// The citation format an import kind names; none for the two download kinds.
+std::optional<InterchangeFormat> CitationFormat(const std::string& kind) {
+  if (kind == "pubmed") return InterchangeFormat::kPubmed;
+  if (kind == "ris") return InterchangeFormat::kRis;
+  if (kind == "bibtex") return InterchangeFormat::kBibtex;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunImport(const Arguments& args) {
   const std::string& kind = args.positional[0];
-  const std::optional<InterchangeFormat> citations = kind == "pubmed" ? InterchangeFormat::kPubmed
-                                                     : kind == "ris"  ? InterchangeFormat::kRis
-                                                     : kind == "bibtex"
-                                                         ? std::optional(InterchangeFormat::kBibtex)
-                                                         : std::nullopt;
+  const std::optional<InterchangeFormat> citations = CitationFormat(kind);
   if (kind != "medline" && kind != "dsi" && !citations) {
     std::cerr << "litdex-cli: " << kind
               << ": not a kind of file to import (medline, dsi, pubmed, ris or bibtex)\n";
