@@ -1,6 +1,7 @@
 #include "records/record_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "data/messages.h"
 #include "data/record.h"
@@ -60,6 +61,29 @@ void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places) {
     if (place >= 0 && place < index.Count()) marked[static_cast<size_t>(place)] = true;
   }
   index.DeleteMarked(marked);
+}
+
+std::vector<int> HitPositions(const std::vector<int>& hits, const RecordIndex& index) {
+  std::vector<int> positions;
+  positions.reserve(hits.size());
+  for (int hit : hits) {
+    positions.push_back(hit >= 0 && hit < index.Count() ? index.At(hit).position : -1);
+  }
+  return positions;
+}
+
+std::vector<int> HitsAt(const std::vector<int>& positions, const RecordIndex& index) {
+  std::unordered_map<int, int> placeOf;
+  placeOf.reserve(static_cast<size_t>(index.Count()));
+  for (int place = 0; place < index.Count(); ++place) placeOf[index.At(place).position] = place;
+  std::vector<int> hits;
+  hits.reserve(positions.size());
+  for (int position : positions) {
+    const auto found = placeOf.find(position);
+    if (found != placeOf.end()) hits.push_back(found->second);
+  }
+  std::sort(hits.begin(), hits.end());
+  return hits;
 }
 
 bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId) {

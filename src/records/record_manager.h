@@ -43,6 +43,13 @@ std::vector<int> DeleteHits(std::vector<int>& hits, const std::vector<int>& line
 // Removes the index entries at these places (ascending) in one pass.
 void DeleteIndexEntries(RecordIndex& index, const std::vector<int>& places);
 
+// The hits as the file positions of their records, for finding them again in an index made
+// anew from the file; a hit past the index's end has none (-1).
+std::vector<int> HitPositions(const std::vector<int>& hits, const RecordIndex& index);
+// The index places of the records at these file positions, ascending: the hits again after the
+// index was made anew. A position no entry holds is dropped.
+std::vector<int> HitsAt(const std::vector<int>& positions, const RecordIndex& index);
+
 // True, after a beep and the message text `textId` under "Warning", when `target` names the very
 // file `own` does: output into the file it is read from is refused.
 bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId);

@@ -525,10 +525,15 @@ void RecordManagerDialog::Leave() {
   AppState& app = App();
   if (changed_) {
     if (app.datafile.openFlag) RunSavingDialog(this, 1);
-    app.index.Clear();
-    if (app.datafile.openFlag) RunLoadingDialog(this);
+    ReloadIndex();
   }
   EndDialog(kLeft);
+}
+
+void RecordManagerDialog::ReloadIndex() {
+  AppState& app = App();
+  app.index.Clear();
+  if (app.datafile.openFlag) RunLoadingDialog(this);
 }
 
 int RunRecordManagerDialog(ui::Window* parent) {

@@ -49,6 +49,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
   // Reads the record a line's details show into App().currentRecord; false after the failure
   // has been reported. By default from the current datafile, with message 72.
   virtual bool ReadDetailsRecord(int line);
+  // Makes the index anew from the datafile after the rewrite on leaving, which may have failed
+  // and left the old file; whatever else refers to index places is to stay on its records.
+  virtual void ReloadIndex();
 
   // Adds list lines in one step, keeping their folded texts for the incremental search; false
   // when the list ran out of space (the dialog has then been ended).

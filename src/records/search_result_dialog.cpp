@@ -50,6 +50,16 @@ void SearchResultDialog::RemoveRecords(const std::vector<int>& lines) {
   DeleteIndexEntries(App().index, DeleteHits(App().searchHitList, lines));
 }
 
+void SearchResultDialog::ReloadIndex() {
+  // The hits follow their records by file position: after the rewrite the reload may order
+  // records of equal keys the other way round, and after a failed one the deleted records are
+  // back.
+  std::vector<int>& hits = App().searchHitList;
+  const std::vector<int> positions = HitPositions(hits, App().index);
+  RecordManagerDialog::ReloadIndex();
+  hits = HitsAt(positions, App().index);
+}
+
 int RunSearchResultDialog(ui::Window* parent) {
   SearchResultDialog dialog(parent);
   return dialog.Execute();

@@ -15,6 +15,7 @@ class SearchResultDialog : public RecordManagerDialog {
   bool Open() override;
   int IndexPositionOf(int line) const override;
   void RemoveRecords(const std::vector<int>& lines) override;
+  void ReloadIndex() override;
 };
 
 // Runs the search result view: 2 when it was left, 3 when its list ran out of memory.

@@ -452,6 +452,37 @@ TEST_F(RecordManagerDialogTest, DeletingResultLinesCorrectsTheHitsOfTheOthers) {
   EXPECT_EQ(testing::AuthorsInFile(DatafilePath()), (Lines{"A", "B", "D", "E", "F", "H"}));
 }
 
+// After a delete in the result view, the index is made anew from the file on leaving. The
+// later outputs of the search must still find the records the hits were on: the reload orders
+// equal keys the other way round, and a failed rewrite brings the deleted records back.
+TEST_F(RecordManagerDialogTest, AfterLeavingTheResultViewTheHitsStayOnTheirRecords) {
+  const struct {
+    const char* what;
+    bool rewriteFails;
+    Lines authorsInFile;
+  } cases[] = {{"rewritten", false, {"B", "S", "S"}},
+               {"rewrite failed", true, {"A", "S", "S", "B"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // In the index: A, B, then the later S (number 3) before the earlier (number 2).
+    UseRecords({Rec("A", "1"), Rec("S", "2"), Rec("S", "3"), Rec("B", "4")});
+    App().searchHitList = {0, 3};  // A and S number 2
+    answers = {kIdYes};
+    ExpectRewrite();
+    Results([&](SearchResultDialog& d) {
+      d.SelectItem(151, 0);
+      d.ClickItem(333);  // A
+      if (c.rewriteFails) io::InjectFault(io::Op::kWrite, 1, io::kDiskWrite);
+      d.ClickItem(2);
+    });
+    io::ClearFaults();
+    EXPECT_EQ(testing::AuthorsInFile(DatafilePath()), c.authorsInFile);
+    ASSERT_EQ(App().searchHitList.size(), 1u);
+    const IndexEntry& hit = App().index.At(App().searchHitList[0]);
+    EXPECT_EQ(hit.number, 2);
+  }
+}
+
 TEST_F(RecordManagerDialogTest, ExportCreatesADatafileAndASecondExportAppendsToIt) {
   const std::vector<LitRecord> records = FiveRecords();
   UseRecords(records);
