@@ -24,12 +24,11 @@ constexpr size_t kWritebackStep =
 constexpr size_t kTextBatch = 2 * 1024 * 1024;  // index text made ahead of writing, at most
 constexpr size_t kRecordsPerShare = 1024;
 constexpr size_t kHitsPerShare = 32 * 1024;
-
-}  // namespace
-
 // Room for this many keywords a record is kept beforehand, which costs nothing until used;
 // more are found in few records, which the room then grows for.
 constexpr size_t kKeywordsPerRecord = 128;
+
+}  // namespace
 
 struct KeywordHitCollector::RecordHits {
   IndexNumber number;

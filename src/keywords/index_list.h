@@ -49,10 +49,11 @@ enum class IndexStatus {
 };
 
 // The first pass: reads every indexed record once and finds every keyword of the list in its
-// title, abstract and ten keyword fields at once, A..Z compared as a..z. The reading (gauge,
-// cancel, messages) is done here record by record; the matching afterwards on a few threads. A
-// record that cannot be read is reported (message 72, site 46) and adds no hits. The datafile is
-// closed afterwards, except after a cancel, when the caller closes it.
+// title, abstract and ten keyword fields at once, A..Z compared as a..z. The records are read
+// and matched on a few threads; the gauge, the cancel and the messages then come record by
+// record in index order, as if each were read in its turn. A record that cannot be read is
+// reported (message 72, site 46) and adds no hits. The datafile is closed afterwards, except
+// after a cancel, when the caller closes it.
 IndexStatus CollectKeywordHits(CurrentDatafile& datafile, const RecordIndex& index,
                                const KeywordList& list, Progress& progress, KeywordHits& hits,
                                DatafileAccess access = DatafileAccess::kReadWrite);
