@@ -39,10 +39,7 @@ bool LogSessionLine(const std::string& windowsDirectory, const std::string& text
 
 std::string WindowsDirectory() {
   std::string directory = Environment("LITDEX_WINDIR");
-  if (directory.empty()) {
-    const std::string config = Environment("XDG_CONFIG_HOME");
-    directory = (config.empty() ? HomeDirectory() + "/.config" : config) + "/litdex";
-  }
+  if (directory.empty()) directory = XdgBaseDirectory("XDG_CONFIG_HOME", ".config") + "/litdex";
   directory = WithSeparator(directory);
   // Without the directory the log simply is not written; the program goes on.
   io::MakeDirectories(directory);

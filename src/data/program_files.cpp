@@ -42,11 +42,13 @@ std::string ProgramDataFile(const std::string& name, const std::string& programD
   return "";
 }
 
+std::string XdgBaseDirectory(const char* variable, const char* fallback) {
+  const std::string value = Environment(variable);
+  return !value.empty() && value.front() == '/' ? value : HomeDirectory() + "/" + fallback;
+}
+
 std::string UserDataDirectory() {
-  // A relative value is to be ignored, as the base directory rules say.
-  const std::string data = Environment("XDG_DATA_HOME");
-  const bool usable = !data.empty() && data.front() == '/';
-  return WithSeparator((usable ? data : HomeDirectory() + "/.local/share") + "/litdex");
+  return WithSeparator(XdgBaseDirectory("XDG_DATA_HOME", ".local/share") + "/litdex");
 }
 
 }  // namespace litdex

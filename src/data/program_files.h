@@ -19,6 +19,10 @@ std::string ProgramDirectory();
 std::string ProgramDataFile(const std::string& name,
                             const std::string& programDirectory = ProgramDirectory());
 
+// The base directory an XDG variable names ("XDG_DATA_HOME"), else `fallback` under the home
+// directory (".local/share"). A relative value is ignored, as the base directory rules say.
+std::string XdgBaseDirectory(const char* variable, const char* fallback);
+
 // $XDG_DATA_HOME/litdex, else ~/.local/share/litdex; ends in '/'. Not made here.
 std::string UserDataDirectory();
 

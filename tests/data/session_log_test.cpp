@@ -102,7 +102,9 @@ TEST_F(SessionLogTest, TheWindowsDirectoryComesFromTheEnvironmentAndIsMade) {
   const std::string base = dir_.Path();
   for (const Case& c : {Case{base + "win", base + "xdg", base, base + "win/"},
                         Case{std::nullopt, base + "xdg", base, base + "xdg/litdex/"},
-                        Case{"", "", base + "home", base + "home/.config/litdex/"}}) {
+                        Case{"", "", base + "home", base + "home/.config/litdex/"},
+                        // A relative XDG_CONFIG_HOME is ignored.
+                        Case{std::nullopt, "xdg", base + "home", base + "home/.config/litdex/"}}) {
     SCOPED_TRACE(c.expected);
     EnvironmentGuard guard({"LITDEX_WINDIR", "XDG_CONFIG_HOME", "HOME"});
     EnvironmentGuard::Set("LITDEX_WINDIR", c.windir);
