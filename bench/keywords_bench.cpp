@@ -43,6 +43,7 @@ void BM_MakeKeywordList(benchmark::State& state) {
   for (auto _ : state) {
     loaded.datafile.Name(CorpusDirectory(), "corpus");
     benchmark::DoNotOptimize(MakeKeywordList(loaded.datafile, loaded.index, made, progress));
+    CloseDatafile(loaded.datafile);
   }
   state.SetItemsProcessed(state.iterations() * loaded.index.Count());
 }

@@ -57,6 +57,7 @@ int RunKeywords(const Arguments& args) {
   const MakeListOutcome made =
       MakeKeywordList(loaded.datafile, loaded.index, list, progress, DatafileAccess::kReadOnly);
   if (made.status != MakeListOutcome::Status::kDone) return kExitFailed;
+  CloseDatafile(loaded.datafile);
   if (list.Empty()) {
     std::cerr << "litdex-cli: " << MakeListReport(made.total, 0) << " " << outPath
               << " is not written\n";

@@ -56,6 +56,7 @@ void MakeKeywordsDialog::Start() {
     // overwriting the file of the list it replaced.
     app.settings.keywordFileName.Set("");
   }
+  CloseDatafile(app.datafile);  // a failure is reported; the result still stands
   MessageBox(MakeListReport(outcome.total, app.keywordList.Count()), MessageText(22),
              kMbOk | kMbIconInformation);
   EndDialog(kMade);

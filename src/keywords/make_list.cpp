@@ -75,7 +75,6 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
     progress.SetStatusText(std::to_string(added.size()), kNewKeywordsLine);
   }
   fill();
-  CloseDatafile(datafile);  // a failure is reported; the result still stands
   return outcome;
 }
 

@@ -29,7 +29,8 @@ struct MakeListOutcome {
 
 // Empties the list, then inserts the keyword of every filled slot of every indexed record, in
 // index order, lower-cased, counting each use. Gauge 1 and the two status lines follow the walk.
-// The datafile is closed afterwards, except after a cancel, when the caller closes it.
+// A record that cannot be read closes the datafile; after a complete walk or a cancel it stays
+// open for the caller to close (the dialog asks for the file name first).
 MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& index,
                                 KeywordList& list, Progress& progress,
                                 DatafileAccess access = DatafileAccess::kReadWrite);

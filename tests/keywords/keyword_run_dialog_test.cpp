@@ -99,6 +99,21 @@ TEST_F(KeywordRunDialogTest, MakeListWithoutAChosenFileLeavesTheListUnnamed) {
   EXPECT_TRUE(App().settings.keywordFileName.Empty());  // a save asks for a name
 }
 
+TEST_F(KeywordRunDialogTest, MakeListClosesTheDatafileAfterTheFileDialogAndStillReports) {
+  io::InjectPathFault(App().datafile.FullName(), io::Op::kClose, io::kDiskWrite);
+  driver.On("STOREFILE", [this](ui::Dialog& d) {
+    EXPECT_TRUE(messages.shown.empty());  // the datafile is not closed yet
+    d.TypeItem(ui::kFileNameId, "new");
+    d.ClickItem(1);
+  });
+  messages.Expect(testing::IoErrorText(41, io::kDiskWrite, 2), 1);
+  messages.ExpectPart("disk space", 1);
+  messages.ExpectPart("Of 3 keywords", 1);
+  EXPECT_EQ(Run<MakeKeywordsDialog>(203), 1);
+  EXPECT_EQ(App().settings.keywordFileName.Get(), "new");
+  EXPECT_FALSE(App().datafile.file.IsOpen());
+}
+
 TEST_F(KeywordRunDialogTest, AMakeListThatStopsAtAnUnreadableRecordNeverReplacesTheOldFile) {
   // The records are read in file order: the first read is Smith's, the second in index order.
   io::InjectFault(io::Op::kRead, 1, io::kDiskRead);

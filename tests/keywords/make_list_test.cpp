@@ -32,7 +32,8 @@ TEST(MakeKeywordListTest, CountsEveryUseAndKeepsEachKeywordOnce) {
   // takes as no change.
   EXPECT_THAT(progress.steps, ElementsAre(100, 100));
   EXPECT_EQ(progress.positions[1], 100);
-  EXPECT_FALSE(books.datafile.file.IsOpen());
+  EXPECT_TRUE(books.datafile.file.IsOpen());  // the caller closes it after the file dialog
+  CloseDatafile(books.datafile);
 }
 
 TEST(MakeKeywordListTest, ReportsTheTotalTheUniqueCountAndTheRate) {
