@@ -117,20 +117,24 @@ int RunImport(const Arguments& args) {
     std::cerr << report.Summary() << "\n";
     return sink.Failed() || !closed ? kExitFailed : kExitOk;
   }
-  if (kind == "medline") {
-    io::File file;
-    file.Open(source, io::File::Mode::kReadOnly);
-    if (CheckIO(80, 78)) return kExitFailed;
-    if (!OpenDatafile(into.datafile)) return kExitFailed;
-    ReadMedline(FileBlocks(file), sink);
-    const bool closed = CloseDatafile(into.datafile);
-    return Finish(target, sink.Failed() || !closed);
-  }
   io::File file;
   file.Open(source, io::File::Mode::kReadOnly);
   if (CheckIO(80, 78)) return kExitFailed;
-  ReadDsi(FileBlocks(file), sink);
-  return Finish(target, sink.Failed());
+  int readError = 0;
+  bool closed = true;
+  if (kind == "medline") {
+    if (!OpenDatafile(into.datafile)) return kExitFailed;
+    ReadMedline(FileBlocks(file, &readError), sink);
+    closed = CloseDatafile(into.datafile);
+  } else {
+    ReadDsi(FileBlocks(file, &readError), sink);
+  }
+  // The program reads a download cut by a read error as a shorter one; here it is a failure.
+  if (readError != 0) {
+    io::SetError(readError);
+    CheckIO(kCitationReadMessage, kCitationReadSite);
+  }
+  return Finish(target, sink.Failed() || !closed || readError != 0);
 }
 
 int RunMerge(const Arguments& args) {

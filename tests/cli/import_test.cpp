@@ -88,6 +88,18 @@ TEST_F(CliImportTest, FailuresExitOneWithWholeRecords) {
   EXPECT_EQ(AuthorsInFile(dir.File("into.lxf")), (std::vector<std::string>{"Old", "A"}));
   EXPECT_EQ(ReadBytes(dir.File("into.lxf")).size(), 2 * kRecordSize);
 
+  // A download that cannot be read to its end is no whole import, for either reader.
+  WriteBytes(dir.File("d.txt"), " Au:    J Roe\r\n Ti:    T\r\n So:    S\r\n");
+  for (const char* kind : {"medline", "dsi"}) {
+    const std::string source = dir.File(kind[0] == 'm' ? "m.doc" : "d.txt");
+    io::InjectPathFault(source, io::Op::kRead, io::kDiskRead);
+    r = Cli({"import", kind, source, dir.File("into.lxf")});
+    io::ClearFaults();
+    EXPECT_EQ(r.status, 1) << kind;
+    EXPECT_NE(r.err.find("Problem reading the file to import"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("0 records imported"), std::string::npos) << r.err;
+  }
+
   io::InjectPathFault(dir.File("new.lxf"), io::Op::kCreate, io::kAccessDenied);
   r = Cli({"import", "medline", dir.File("m.doc"), dir.File("new.lxf")});
   EXPECT_EQ(r.status, 1);
