@@ -25,6 +25,16 @@ struct Into {
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile{settings};
   RecordIndex index;
+  bool created = false;
+  bool succeeded = false;
+
+  // A datafile made for an import that failed before it took a record is not left behind.
+  ~Into() {
+    if (created && !succeeded && io::FileSize(datafile.FullName()) == 0) {
+      io::Erase(datafile.FullName());
+      io::TakeError();
+    }
+  }
 };
 
 // Names INTO, checks SOURCE against it as the import command does, creates INTO when it is
@@ -40,6 +50,7 @@ std::optional<int> Prepare(const std::string& source, const std::string& intoNam
     if (!CreateDatafile(into.datafile, directory, base) || !CloseDatafile(into.datafile)) {
       return kExitFailed;
     }
+    into.created = true;
     into.datafile.openFlag = true;
   }
   NoProgress progress;
@@ -47,9 +58,10 @@ std::optional<int> Prepare(const std::string& source, const std::string& intoNam
   return std::nullopt;
 }
 
-int Finish(ImportTarget& target, bool failed) {
+int Finish(Into& into, ImportTarget& target, bool failed) {
   target.Flush();
   std::cerr << target.Count() << " records imported\n";
+  into.succeeded = !failed;
   return failed ? kExitFailed : kExitOk;
 }
 
@@ -115,22 +127,27 @@ int RunImport(const Arguments& args) {
       std::cerr << source << ":" << line.substr(5) << "\n";
     target.Flush();
     std::cerr << report.Summary() << "\n";
-    return sink.Failed() || !closed ? kExitFailed : kExitOk;
-  }
-  if (kind == "medline") {
-    io::File file;
-    file.Open(source, io::File::Mode::kReadOnly);
-    if (CheckIO(80, 78)) return kExitFailed;
-    if (!OpenDatafile(into.datafile)) return kExitFailed;
-    ReadMedline(FileBlocks(file), sink);
-    const bool closed = CloseDatafile(into.datafile);
-    return Finish(target, sink.Failed() || !closed);
+    into.succeeded = !sink.Failed() && closed;
+    return into.succeeded ? kExitOk : kExitFailed;
   }
   io::File file;
   file.Open(source, io::File::Mode::kReadOnly);
   if (CheckIO(80, 78)) return kExitFailed;
-  ReadDsi(FileBlocks(file), sink);
-  return Finish(target, sink.Failed());
+  int readError = 0;
+  bool closed = true;
+  if (kind == "medline") {
+    if (!OpenDatafile(into.datafile)) return kExitFailed;
+    ReadMedline(FileBlocks(file, &readError), sink);
+    closed = CloseDatafile(into.datafile);
+  } else {
+    ReadDsi(FileBlocks(file, &readError), sink);
+  }
+  // The program reads a download cut by a read error as a shorter one; here it is a failure.
+  if (readError != 0) {
+    io::SetError(readError);
+    CheckIO(kCitationReadMessage, kCitationReadSite);
+  }
+  return Finish(into, target, sink.Failed() || !closed || readError != 0);
 }
 
 int RunMerge(const Arguments& args) {
@@ -165,7 +182,7 @@ int RunMerge(const Arguments& args) {
     merged = WriteSelections(selections.Path(), *positions) &&
              MergeSelected(source, selections.Path(), target, observer);
   }
-  return Finish(target, !merged);
+  return Finish(into, target, !merged);
 }
 
 }  // namespace litdex::cli

@@ -15,7 +15,7 @@ namespace {
 class DsiImportDialog : public CounterDialog {
  public:
   DsiImportDialog(ui::Window* parent, const std::string& path)
-      : CounterDialog(parent, kDsiTemplate), path_(path.substr(0, 400)) {}
+      : CounterDialog(parent, kDsiTemplate), path_(path) {}
 
  private:
   void Work() override {

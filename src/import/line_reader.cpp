@@ -6,11 +6,13 @@
 
 namespace litdex {
 
-BlockSource FileBlocks(io::File& file) {
-  return [&file](char* buffer, size_t size) {
+BlockSource FileBlocks(io::File& file, int* readError) {
+  return [&file, readError](char* buffer, size_t size) {
     size_t got = 0;
     if (!file.ReadSome(buffer, size, got)) got = 0;
-    io::TakeError();  // a read error is the end of the download, not a message
+    // A read error is the end of the download, not a message.
+    const int error = io::TakeError();
+    if (readError && error != 0) *readError = error;
     return got;
   };
 }

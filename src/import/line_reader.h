@@ -16,8 +16,9 @@ namespace litdex {
 // data has ended (a read error counts as the end).
 using BlockSource = std::function<size_t(char* buffer, size_t size)>;
 
-// The blocks of a file opened for reading; a read error ends the data.
-BlockSource FileBlocks(io::File& file);
+// The blocks of a file opened for reading; a read error ends the data, and its code goes to
+// `readError` when one is given (a caller that must not take a cut download for a whole one).
+BlockSource FileBlocks(io::File& file, int* readError = nullptr);
 // The blocks of bytes held in memory (tests and fuzzing).
 BlockSource MemoryBlocks(std::string_view bytes);
 

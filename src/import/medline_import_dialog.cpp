@@ -9,7 +9,7 @@
 namespace litdex {
 
 MedlineImportDialog::MedlineImportDialog(ui::Window* parent, const std::string& path)
-    : ImportProgressDialog(parent, kMedlineTemplate), path_(path.substr(0, 400)) {}
+    : ImportProgressDialog(parent, kMedlineTemplate), path_(path) {}
 
 void MedlineImportDialog::Import() {
   AppState& app = App();

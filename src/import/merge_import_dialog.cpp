@@ -13,7 +13,7 @@ namespace {
 class MergeImportDialog : public CounterDialog, public MergeObserver {
  public:
   MergeImportDialog(ui::Window* parent, const std::string& source, bool all)
-      : CounterDialog(parent, kMergeImportTemplate), source_(source.substr(0, 400)), all_(all) {}
+      : CounterDialog(parent, kMergeImportTemplate), source_(source), all_(all) {}
 
  private:
   void Work() override {

@@ -88,6 +88,42 @@ TEST_F(CliImportTest, FailuresExitOneWithWholeRecords) {
   EXPECT_EQ(AuthorsInFile(dir.File("into.lxf")), (std::vector<std::string>{"Old", "A"}));
   EXPECT_EQ(ReadBytes(dir.File("into.lxf")).size(), 2 * kRecordSize);
 
+  // A download that cannot be read to its end is no whole import, for either reader.
+  WriteBytes(dir.File("d.txt"), " Au:    J Roe\r\n Ti:    T\r\n So:    S\r\n");
+  for (const char* kind : {"medline", "dsi"}) {
+    const std::string source = dir.File(kind[0] == 'm' ? "m.doc" : "d.txt");
+    io::InjectPathFault(source, io::Op::kRead, io::kDiskRead);
+    r = Cli({"import", kind, source, dir.File("into.lxf")});
+    io::ClearFaults();
+    EXPECT_EQ(r.status, 1) << kind;
+    EXPECT_NE(r.err.find("Problem reading the file to import"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("0 records imported"), std::string::npos) << r.err;
+  }
+
+  // A datafile made for an import that fails before it takes a record is taken away again;
+  // one that was there stays.
+  testing::WriteDatafile(dir.File("s.lxf"), {{"A", "1"}});
+  const struct {
+    std::vector<std::string> words;
+    const char* source;
+  } failing[] = {
+      {{"import", "medline", dir.File("m.doc"), dir.File("new.lxf")}, "m.doc"},
+      {{"import", "dsi", dir.File("d.txt"), dir.File("new.lxf")}, "d.txt"},
+      {{"import", "ris", dir.File("m.doc"), dir.File("new.lxf")}, "m.doc"},
+      {{"merge", dir.File("s.lxf"), dir.File("new.lxf")}, "s.lxf"},
+      {{"merge", "--records", "0", dir.File("s.lxf"), dir.File("new.lxf")}, "s.lxf"},
+  };
+  for (const auto& row : failing) {
+    io::InjectPathFault(dir.File(row.source), io::Op::kOpen, io::kAccessDenied);
+    EXPECT_EQ(Cli(row.words).status, 1) << row.words[0] << " " << row.words[1];
+    io::ClearFaults();
+    EXPECT_FALSE(io::Exists(dir.File("new.lxf"))) << row.words[0] << " " << row.words[1];
+  }
+  io::InjectPathFault(dir.File("m.doc"), io::Op::kOpen, io::kAccessDenied);
+  EXPECT_EQ(Cli({"import", "medline", dir.File("m.doc"), dir.File("into.lxf")}).status, 1);
+  io::ClearFaults();
+  EXPECT_EQ(AuthorsInFile(dir.File("into.lxf")), (std::vector<std::string>{"Old", "A"}));
+
   io::InjectPathFault(dir.File("new.lxf"), io::Op::kCreate, io::kAccessDenied);
   r = Cli({"import", "medline", dir.File("m.doc"), dir.File("new.lxf")});
   EXPECT_EQ(r.status, 1);

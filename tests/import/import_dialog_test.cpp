@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/app_state.h"
 #include "data/io.h"
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
+#include "import/counter_dialog.h"
+#include "import/medline_import_dialog.h"
 #include "resources/import_templates.h"
 #include "support/datafile_fixture.h"
 #include "support/message_recorder.h"
@@ -142,6 +146,32 @@ TEST_F(ImportCommandTest, RefusalsBeforeAnyImport) {
   driver.On("IMPORT", [](ui::Dialog& d) { d.ClickItem(2); });
   EXPECT_FALSE(RunImportCommand(nullptr));
   EXPECT_EQ(AuthorsInFile(dir.File("lit.lxf")), Lines{"Old, A."});
+}
+
+// A source deep in the directory tree is read from its whole path, however long.
+TEST_F(ImportCommandTest, SourcesWithLongPathsAreReadWhole) {
+  std::string deep = dir.Path();
+  while (deep.size() < 600) deep += std::string(60, 'd') + "/";
+  std::filesystem::create_directories(deep);
+  WriteBytes(deep + "m.doc", "AU: Smith J\r\nSO: Lancet, 1993\r\n");
+  WriteBytes(deep + "d.txt", " Au:    J Roe\r\n Ti:    T\r\n So:    S\r\n");
+  WriteDatafile(deep + "s.lxf", {{"Merged, M.", "7"}});
+  const struct {
+    const char* importer;
+    std::function<void()> run;
+    const char* authors;
+  } rows[] = {
+      {"MEDLINE", [&] { RunMedlineImportDialog(nullptr, deep + "m.doc"); }, "Smith J"},
+      {"DSI", [&] { RunDsiImportDialog(nullptr, deep + "d.txt"); }, "Roe, J"},
+      {"LXFIMPORT", [&] { RunMergeImportDialog(nullptr, deep + "s.lxf", true); }, "Merged, M."},
+  };
+  for (const auto& row : rows) {
+    driver.On(row.importer, [](ui::Dialog&) {});
+    row.run();
+    EXPECT_EQ(AuthorsInFile(dir.File("lit.lxf")).back(), row.authors) << row.importer;
+  }
+  EXPECT_EQ(App().index.Count(), 4);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Each importer's failures with their messages and site codes, and what stays imported.
