@@ -88,12 +88,12 @@ const std::vector<Command>& Commands() {
       {"import", "import medline|dsi|pubmed|ris|bibtex SOURCE INTO.lxf",
        "Appends the citations of a MEDLINE or DSI text download to the datafile INTO.lxf,\n"
        "read as the program's import reads them (line ends CR LF, CR or LF), each record\n"
-       "written whole. INTO.lxf is created when it is missing; it cannot be SOURCE\n"
-       "itself. Prints \"N records imported\" on standard error. The record list holds at\n"
-       "most 16380 records: an import that would pass them stops before the first that\n"
-       "does not fit and keeps those before it. Exit status 0 when every citation was\n"
-       "imported, 1 when a file could not be read or written or the list was full, 2 for\n"
-       "a usage error.\n"
+       "written whole. INTO.lxf is created when it is missing, and taken away again when\n"
+       "the import fails before it writes a record; it cannot be SOURCE itself. Prints\n"
+       "\"N records imported\" on standard error. The record list holds at most 16380\n"
+       "records: an import that would pass them stops before the first that does not fit\n"
+       "and keeps those before it. Exit status 0 when every citation was imported, 1 when\n"
+       "a file could not be read or written or the list was full, 2 for a usage error.\n"
        "pubmed, ris and bibtex read PubMed's MEDLINE text (*.nbib), RIS and BibTeX files\n"
        "in UTF-8, UTF-16 or Windows-1252, as the program's Import does: a broken entry is\n"
        "skipped and the rest imported; each skipped entry and each record with a text cut\n"
@@ -105,8 +105,9 @@ const std::vector<Command>& Commands() {
        "them or those at the positions --records names (counted from 0 in file order, as\n"
        "litdex-cli dump lists them; ranges N-K include both ends), copied in ascending\n"
        "order and each once. Numbers are copied unchanged and nothing is renumbered.\n"
-       "INTO.lxf is created when it is missing; it cannot be SOURCE.lxf itself. Prints\n"
-       "\"N records imported\" on standard error; exit status as for import.",
+       "INTO.lxf is created when it is missing, and taken away again when the merge fails\n"
+       "before it writes a record; it cannot be SOURCE.lxf itself. Prints \"N records\n"
+       "imported\" on standard error; exit status as for import.",
        {"records"}, {}, 2, RunMerge},
       {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|ris|kwl N OUT | keys",
        "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
