@@ -64,12 +64,17 @@ LoadPlan PlanLoad(CurrentDatafile& datafile, const RecordIndex& index) {
 }
 
 // Puts what was read into the index and closes the file; a whole load of a file too long for the
-// index keeps the rest as its tail, with the warning.
+// index keeps the rest as its tail, with the warning. A load stopped by a read error keeps the
+// records from the unread one on as the tail as well, so that a later save cannot drop them: it
+// rewrites them all, or fails on the same record and leaves the file as it is.
 bool EndLoad(CurrentDatafile& datafile, RecordIndex& index, const LoadPlan& plan,
              std::vector<IndexEntry> entries, bool complete) {
+  const int read = static_cast<int>(entries.size());
   index.InsertAll(std::move(entries));
   const bool closed = CloseDatafile(datafile);
-  if (complete && plan.loadable < plan.records) {
+  if (!complete) {
+    index.SetTail(read, plan.records - read);
+  } else if (plan.loadable < plan.records) {
     index.SetTail(plan.loadable, plan.records - plan.loadable);
     ShowWarning(91);
   }

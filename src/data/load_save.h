@@ -11,8 +11,9 @@ namespace litdex {
 
 // Loads every record of the current datafile into `index` (which the caller emptied), moving
 // gauge 1 as the records are read. Stops with message 72 (site 63) at a read error, keeping
-// what was read. A file of more records than the index holds loads the first ones and keeps
-// the rest as the index's tail, with a warning. Returns true when every record was read.
+// what was read, and the unread records as the index's tail. A file of more records than the index
+// holds loads the first ones and keeps the rest as the index's tail, with a warning. Returns true
+// when every record was read.
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access = DatafileAccess::kReadWrite);
 
@@ -29,7 +30,7 @@ class RecordVisitor {
 // Loads as LoadDatafile does, without a gauge, for a tool that does more with every record: a
 // large file is read in parts on a few threads, and every record read is also given to
 // `visitor`. A read error ends the load with message 72 (site 63) for the first record that
-// failed, keeping the records before it.
+// failed, keeping the records before it, and the rest as the index's tail.
 bool LoadDatafileShared(CurrentDatafile& datafile, RecordIndex& index, RecordVisitor& visitor,
                         DatafileAccess access = DatafileAccess::kReadWrite);
 

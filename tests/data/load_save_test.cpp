@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include "data/messages.h"
@@ -243,6 +243,40 @@ TEST_F(LoadSaveTest, LoadFailuresReportAndKeepWhatWasRead) {
   }
 }
 
+// A load stopped by a read error shows what it read, but a save afterwards must not drop the
+// records it could not read: with the fault gone they are all written again, and while the
+// record stays unreadable the save fails and leaves the file as it is.
+TEST_F(LoadSaveTest, ASaveAfterAFailedLoadKeepsTheUnreadRecords) {
+  for (const bool shared : {false, true}) {
+    for (const bool stillBad : {false, true}) {
+      SCOPED_TRACE(std::string(shared ? "shared" : "alone") + (stillBad ? ", still bad" : ""));
+      Use({{"D", ""}, {"C", ""}, {"B", ""}, {"A", ""}});
+      const std::string before = ReadBytes(dir.File("books.lxf"));
+      index.Clear();
+      io::InjectFault(io::Op::kRead, 3, io::kDiskRead);
+      CountingVisitor visitor;
+      if (shared) {
+        LoadDatafileShared(datafile, index, visitor);
+      } else {
+        LoadDatafile(datafile, index, progress);
+      }
+      ASSERT_EQ(IndexAuthors(), (std::vector<std::string>{"C", "D"}));
+      index.DeleteAt(0);
+      rec.messages.clear();
+      if (stillBad) io::InjectFault(io::Op::kRead, 2, io::kDiskRead);  // D, then B again
+      EXPECT_EQ(SaveDatafile(datafile, index, progress), !stillBad);
+      io::ClearFaults();
+      if (stillBad) {
+        ASSERT_GE(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].text, IoErrorText(72, io::kDiskRead, 62));
+        EXPECT_EQ(ReadBytes(dir.File("books.lxf")), before);
+      } else {
+        EXPECT_EQ(AuthorsInFile(dir.File("books.lxf")), (std::vector<std::string>{"D", "B", "A"}));
+      }
+    }
+  }
+}
+
 TEST_F(LoadSaveTest, ASharedLoadOfALargeFileReadsEachRecordOnceAndIndexesAsTheLoad) {
   // Enough records for several shares, and more than the index holds.
   const int n = RecordIndex::kMaxEntries + 3;
@@ -282,7 +316,8 @@ TEST_F(LoadSaveTest, ASharedLoadOfALargeFileReadsEachRecordOnceAndIndexesAsTheLo
   std::vector<int> before(static_cast<size_t>(index.Count()));
   std::iota(before.begin(), before.end(), 0);
   EXPECT_EQ(positions, before);
-  EXPECT_EQ(index.TailCount(), 0);
+  EXPECT_EQ(index.TailStart(), index.Count());  // the unread records are kept for a save
+  EXPECT_EQ(index.TailCount(), n - index.Count());
 }
 
 TEST_F(LoadSaveTest, SaveFailuresLeaveTheOldFileAndTheIndex) {
