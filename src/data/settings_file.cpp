@@ -100,23 +100,41 @@ bool StoreSettings(const std::string& workingDirectory, const Settings& settings
     }
   }
   io::TakeError();  // a result file that cannot be erased is passed over
-  io::File file;
-  file.Open(ResolveName(workingDirectory + kSettingsFileName), io::File::Mode::kCreate);
-  if (CheckIO(32, 5)) return false;
+  // Written beside the file and put in its place only when whole: a full disk or a failed step
+  // leaves the old settings as they were, never a shorter file that the next start would take
+  // for none.
+  io::Replacement replacement;
+  if (!replacement.Begin(ResolveName(workingDirectory + kSettingsFileName),
+                         io::Replacement::Naming::kExtensionAdded)) {
+    CheckIO(32, 5);
+    return false;
+  }
+  // A failed step closes the file with its own report and takes it away.
+  const auto abandon = [&replacement](int closeSite) {
+    replacement.Close();
+    CheckIO(54, closeSite);
+    replacement.Discard();
+    return false;
+  };
+  io::File& file = replacement.Temporary();
   file.Seek(0);
-  if (CheckIO(53, 6)) {
-    file.Close();
-    CheckIO(54, 7);
+  if (CheckIO(53, 6)) return abandon(7);
+  // The sync makes a full disk show here rather than pass unnoticed after the close.
+  if (!file.Write(&settings, sizeof settings) || !replacement.Sync()) {
+    CheckIO(79, 74);
+    return abandon(8);
+  }
+  replacement.Close();
+  if (CheckIO(54, 8)) {
+    replacement.Discard();
     return false;
   }
-  file.Write(&settings, sizeof settings);
+  replacement.Rename();
   if (CheckIO(79, 74)) {
-    file.Close();
-    CheckIO(54, 8);
+    replacement.Discard();
     return false;
   }
-  file.Close();
-  return !CheckIO(54, 8);
+  return true;
 }
 
 }  // namespace litdex

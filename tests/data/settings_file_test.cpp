@@ -241,12 +241,19 @@ TEST_F(SettingsFileTest, StoreFailuresReportTheirSite) {
       {io::Op::kSeek, 100, true, {IoErrorText(53, 100, 6), IoErrorText(54, 6, 7)}},
       {io::Op::kWrite, 101, true, {IoErrorText(79, 101, 74), IoErrorText(54, 6, 8)}},
       {io::Op::kClose, 6, false, {IoErrorText(54, 6, 8)}},
+      {io::Op::kRename, 5, false, {IoErrorText(79, 5, 74)}},
   };
+  // The settings stored before stay whole, whatever step fails.
+  Settings old = DefaultSettings(dir.Path());
+  old.wholeWords = 1;
+  ASSERT_TRUE(StoreSettings(dir.Path(), old));
   for (const auto& c : cases) {
     rec.messages.clear();
     io::InjectFault(c.op, 1, c.error);
     if (c.closeFails) io::InjectFault(io::Op::kClose, 1, 6);
     EXPECT_FALSE(StoreSettings(dir.Path(), DefaultSettings(dir.Path())));
+    EXPECT_EQ(ReadBytes(dir.File("LITDEX36.INI")), Bytes(old));
+    EXPECT_FALSE(io::Exists(dir.File("LITDEX36.INI.tmp")));
     std::vector<std::string> firstBoxes;
     for (const auto& m : rec.messages) {
       if (m.caption == "Error") firstBoxes.push_back(m.text);
