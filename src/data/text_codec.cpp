@@ -49,6 +49,12 @@ bool NextCodePoint(std::string_view utf8, size_t& i, char32_t& cp) {
     }
     cp = (cp << 6) | (cont & 0x3F);
   }
+  // An overlong form (C0 AF for '/'), a surrogate or a code point past U+10FFFF is no character.
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return false;
+  }
   i += length;
   return true;
 }
@@ -174,26 +180,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view bytes) {
   size_t i = 0;
+  char32_t cp = 0;
   while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    char32_t cp = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const auto cont = static_cast<unsigned char>(bytes[i + k]);
-      if ((cont & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += length;
+    if (!NextCodePoint(bytes, i, cp)) return false;
   }
   return true;
 }

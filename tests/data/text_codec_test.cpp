@@ -84,6 +84,12 @@ TEST(Utf8, EncodedAndChecked) {
   EXPECT_TRUE(IsUtf8(out));
   EXPECT_FALSE(IsUtf8("\xE9t\xE9"));
   EXPECT_EQ(Utf8ToWindows1252("\xC3\xA9\xCE\xB1"), "\xE9?");  // the strict form is unchanged
+  // Forms that are not UTF-8 give no character: an overlong '/' stays out of a name.
+  for (const char* bad : {"a\xC0\xAF", "a\xE0\x80\xAF", "a\xED\xA0\x80", "a\xF4\x90\x80\x80"}) {
+    EXPECT_FALSE(Utf8ToWindows1252(bad, out)) << bad;
+    EXPECT_EQ(out.find('/'), std::string::npos) << bad;
+    EXPECT_EQ(out.substr(0, 2), "a?") << bad;
+  }
 }
 
 }  // namespace
