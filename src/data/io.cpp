@@ -467,9 +467,13 @@ bool SyncDirectory(const std::string& directory) {
   const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return FailFromErrno();
   const int rc = ::fsync(fd);
+  const int syncError = errno;  // before the close can change it
   ::close(fd);
   // Some file systems cannot sync a directory; the rename has happened all the same.
-  if (rc != 0 && errno != EINVAL && errno != EROFS) return FailFromErrno();
+  if (rc != 0 && syncError != EINVAL && syncError != EROFS) {
+    errno = syncError;
+    return FailFromErrno();
+  }
   return Succeed();
 }
 
