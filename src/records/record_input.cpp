@@ -113,9 +113,9 @@ std::vector<int32_t> UnusedNumbers(const std::vector<uint16_t>& used, int32_t fi
                                    size_t limit) {
   std::vector<int32_t> unused;
   // 64 bits, so that a range ending at the largest 32-bit value ends.
+  // A number is stored as its low 16 bits, so that is what OK's double number check compares.
   for (int64_t n = first; n <= last && unused.size() < limit; ++n) {
-    const bool inSet = n >= 0 && n <= std::numeric_limits<uint16_t>::max() &&
-                       std::binary_search(used.begin(), used.end(), static_cast<uint16_t>(n));
+    const bool inSet = std::binary_search(used.begin(), used.end(), static_cast<uint16_t>(n));
     if (!inSet) unused.push_back(static_cast<int32_t>(n));
   }
   return unused;

@@ -53,8 +53,8 @@ bool NumberInUse(const RecordIndex& index, uint16_t number);
 
 // The distinct record numbers of the index, ascending.
 std::vector<uint16_t> UsedNumbers(const RecordIndex& index);
-// The numbers from first to last, ascending, that are not among `used` (sorted), at most
-// `limit` of them. Empty when last is below first.
+// The numbers from first to last, ascending, whose 16-bit value is not among `used` (sorted),
+// at most `limit` of them. Empty when last is below first.
 std::vector<int32_t> UnusedNumbers(const std::vector<uint16_t>& used, int32_t first, int32_t last,
                                    size_t limit);
 

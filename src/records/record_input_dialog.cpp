@@ -60,7 +60,8 @@ void RecordInputDialog::SetupWindow() {
   SetItemText(add::kMode, app.editMode ? "Changing" : "Adding");
   if (app.editMode) {
     // After a failure the dialog stays as it is now, unfilled.
-    if (!ReadStored(55)) return;
+    storedRead_ = ReadStored(55);
+    if (!storedRead_) return;
     app.abstractBuffer = GetField(*app.currentRecord, Field::kAbstract);
     ShowFields(FieldsOf(*app.currentRecord));
   } else {
@@ -121,6 +122,11 @@ void RecordInputDialog::NextControl() { FocusNextItem(); }
 void RecordInputDialog::Ok() {
   AppState& app = App();
   if (!app.editMode && !IndexHasRoom()) return;
+  // The unfilled fields of a record that could not be read would overwrite it.
+  if (app.editMode && !storedRead_) {
+    Beep(0);
+    return;
+  }
   if (app.settings.keywordCheck) CheckKeywords();
   RecordFields fields = Fields();
   if (fields.authors.empty()) {

@@ -38,6 +38,8 @@ class RecordInputDialog : public ui::Dialog {
   void ShowFields(const RecordFields& fields);
 
   unsigned highestNumber_ = 0;
+  // Changing: whether the stored record was read when the dialog opened.
+  bool storedRead_ = true;
 };
 
 // Runs the dialog in the mode App().editMode says; 1 when a record was stored, else 2.

@@ -1,5 +1,6 @@
 #include "records/unused_numbers_dialog.h"
 
+#include <string>
 #include <utility>
 
 #include "app/edit_font.h"
@@ -36,7 +37,9 @@ void UnusedNumbersDialog::SetupWindow() {
 void UnusedNumbersDialog::Search() {
   const auto first = ParseInteger(ItemText(unused::kFirst));
   const auto last = ParseInteger(ItemText(unused::kLast));
-  if (!first || !last || *first > *last) {
+  // Every listed number must fit the record's number field, or choosing it would cut it.
+  const auto fits = [](int32_t n) { return std::to_string(n).size() <= kNumberCapacity; };
+  if (!first || !last || *first > *last || !fits(*first) || !fits(*last)) {
     Beep(0);
     return;
   }

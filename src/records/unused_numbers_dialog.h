@@ -24,7 +24,8 @@ class UnusedNumbersDialog : public ui::Dialog {
 
  private:
   // Fills the list again for the range typed into First and Last; beeps, leaving the list as it
-  // is, when they are not two numbers or First is above Last.
+  // is, when they are not two numbers, First is above Last, or one of them is longer than the
+  // record's number field.
   void Search();
   void UseNumber();
   void Fill();

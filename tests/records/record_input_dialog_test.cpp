@@ -466,8 +466,16 @@ TEST_F(RecordInputDialogTest, FileFailuresAreReportedAndLeaveTheDialogAndIndexAs
     int messageId;
     int site;
     int result;
+    bool faultOnOpening = false;
   } cases[] = {
       {"reading on opening", true, io::Op::kRead, nullptr, 72, 55, kStillOpen},
+      // The unfilled dialog must not be stored over the record it could not read.
+      {"OK after reading on opening failed", true, io::Op::kRead,
+       [](RecordInputDialog& d) {
+         d.TypeItem(131, "Changed");
+         d.ClickItem(1);
+       },
+       72, 55, kStillOpen, true},
       {"reading for Cancel", true, io::Op::kRead,
        [](RecordInputDialog& d) {
          d.TypeItem(131, "Changed");
@@ -494,10 +502,11 @@ TEST_F(RecordInputDialogTest, FileFailuresAreReportedAndLeaveTheDialogAndIndexAs
     if (c.changing) Change("Brown");
     shown.clear();
     const int error = c.op == io::Op::kRead ? io::kDiskRead : io::kDiskWrite;
-    if (!c.action) io::InjectFault(c.op, 1, error);
+    const bool onOpening = !c.action || c.faultOnOpening;
+    if (onOpening) io::InjectFault(c.op, 1, error);
     const int result = Run([&](RecordInputDialog& d) {
       if (c.action) {
-        io::InjectFault(c.op, 1, error);
+        if (!onOpening) io::InjectFault(c.op, 1, error);
         c.action(d);
       } else {
         EXPECT_EQ(d.ItemText(131), "") << "not filled";

@@ -74,6 +74,14 @@ TEST(UnusedNumbersDialog, SearchListsTheTypedRangeOrBeepsAtOneThatIsNone) {
       {"6", "5", {"1", "3", "5"}, 1},
       {"", "5", {"1", "3", "5"}, 1},
       {"1", "5x", {"1", "3", "5"}, 1},
+      // The number field holds eight characters.
+      {"99999990",
+       "99999999",
+       {"99999990", "99999991", "99999992", "99999993", "99999994", "99999995", "99999996",
+        "99999997", "99999998", "99999999"},
+       0},
+      {"1", "100000000", {"1", "3", "5"}, 1},
+      {"-10000000", "1", {"1", "3", "5"}, 1},
   };
   for (const auto& c : cases) {
     testing::MessageRecorder messages;
