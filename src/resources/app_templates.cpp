@@ -14,7 +14,7 @@ const DialogTemplate kMainTemplate{
         StaticText(-1, "Scientific literature manager", {120, 8, 148, 10}, kCentred),
         StaticText(70, "", {120, 20, 148, 10}, kCentred),
 
-        GroupBox(-1, "Datafile", {6, 40, 128, 62}),
+        GroupBox(-1, "", {6, 40, 128, 62}),
         PushButton(568, "&Open datafile", {12, 52, 116, 14}),
         ComboBox(569, {12, 70, 116, 80}),
         StaticText(-1, "Number of records:", {12, 88, 70, 10}),
@@ -100,7 +100,6 @@ const DialogTemplate kAboutTemplate{
         BitmapButton(66, {8, 8, 28, 28}),
         StaticText(-1, "Litdex for Windows", {44, 10, 128, 10}),
         StaticText(101, "Version 3.64", {44, 22, 128, 10}),
-        StaticText(-1, "Scientific literature manager", {44, 34, 128, 10}),
         DefaultButton(1, "&Ok", {44, 62, 50, 14}),
         PushButton(905, "&Help", {102, 62, 50, 14}),
     },

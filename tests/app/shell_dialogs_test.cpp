@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "gui_support/modal_driver.h"
 #include "resources/templates.h"
@@ -56,6 +57,46 @@ TEST(ShellDialogs, StartLoadingAndSavingHaveNoTitleBar) {
     ui::Dialog dialog(nullptr, *dialogTemplate);
     EXPECT_EQ(dialog.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint), !titleBar)
         << dialogTemplate->name;
+  }
+}
+
+// Every text the shell's own windows show, in template order; nothing more.
+TEST(ShellDialogs, TemplatesShowExactlyTheirTexts) {
+  using Texts = std::vector<std::string>;
+  for (const auto& [dialogTemplate, texts] : {
+           std::pair<const ui::DialogTemplate*, Texts>{&kMainTemplate,
+                                                       {"Scientific literature manager",
+                                                        "&Open datafile",
+                                                        "Number of records:",
+                                                        "Open &list",
+                                                        "&Make list",
+                                                        "Chec&k",
+                                                        "Mana&ge",
+                                                        "Inde&x list",
+                                                        "Records",
+                                                        "&Add",
+                                                        "Ma&nage",
+                                                        "&Search",
+                                                        "Impor&t",
+                                                        "Ed&it",
+                                                        "Do&ubles",
+                                                        "Miscellaneous",
+                                                        "&Quit",
+                                                        "P&rinter",
+                                                        "E&ditor",
+                                                        "A&bout",
+                                                        "O&ptions",
+                                                        "&Help"}},
+           {&kAboutTemplate, {"About", "Litdex for Windows", "Version 3.64", "&Ok", "&Help"}},
+           {&kEndingTemplate,
+            {"Request to end", "Are you sure you want to end", "&Yes", "&No", "&Help"}},
+       }) {
+    Texts shown;
+    if (!dialogTemplate->caption.empty()) shown.push_back(dialogTemplate->caption);
+    for (const ui::ControlTemplate& control : dialogTemplate->controls) {
+      if (!control.text.empty()) shown.push_back(control.text);
+    }
+    EXPECT_EQ(shown, texts) << dialogTemplate->name;
   }
 }
 
