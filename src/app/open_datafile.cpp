@@ -8,6 +8,7 @@
 #include "app/main_dialog.h"
 #include "app/shell_dialogs.h"
 #include "data/datafile.h"
+#include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
 
@@ -29,6 +30,14 @@ bool CreateAndLoad(MainDialog& main, const std::string& directory, const std::st
   AppState& app = App();
   app.datafile.openFlag = true;
   app.index.Clear();
+  // A file that is there but could not be opened for writing (no permission, a passing fault)
+  // is never emptied by the create: that fails as a create without permission would.
+  if (io::Exists(directory + baseName + kDatafileExtension)) {
+    io::SetError(io::kAccessDenied);
+    CheckIO(55, 33);
+    app.datafile.Forget();
+    return false;
+  }
   if (!CreateDatafile(app.datafile, directory, baseName)) return false;
   CloseDatafile(app.datafile);
   RunLoadingDialog(&main);

@@ -26,6 +26,7 @@ namespace {
 
 using testing::IoErrorText;
 using testing::ModalDriver;
+using testing::ReadBytes;
 using testing::ScriptedMessages;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -202,6 +203,21 @@ TEST_F(OpenDatafileTest, ADatafileThatCannotBeCreatedLeavesNoneCurrent) {
   // The main window is not refreshed.
   EXPECT_EQ(main.Caption(), caption);
   EXPECT_EQ(Combo(), Lines{dir.File("books")});
+}
+
+TEST_F(OpenDatafileTest, AnExistingDatafileThatCannotBeOpenedIsNeverEmptiedByTheCreate) {
+  OpenAndLoad("books");
+  const std::string before = ReadBytes(dir.File("books.lxf"));
+  // As for a file without write permission: it is there, but not to be opened for writing.
+  io::InjectPathFault(dir.File("books.lxf"), io::Op::kOpen, io::kAccessDenied);
+  messages.Expect(kCreateQuestion, kIdYes);
+  messages.Expect(IoErrorText(55, io::kAccessDenied, 33), kIdOk);
+  messages.Expect(ExplanationText(io::kAccessDenied), kIdOk);
+  Open("books");
+  io::ClearFaults();
+  EXPECT_EQ(ReadBytes(dir.File("books.lxf")), before);
+  EXPECT_FALSE(App().datafile.openFlag);
+  EXPECT_TRUE(App().settings.datafileName.Empty());
 }
 
 TEST_F(OpenDatafileTest, ADatafileThatVanishesBeforeLoadingLeavesNoneCurrent) {

@@ -69,7 +69,7 @@ TEST_P(QuitTest, AFailingStepIsReportedAndTheQuitGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Quit, QuitTest,
                          ::testing::Values(QuitFault{"keyword list", "words.kwl.tmp", 34, 16},
-                                           QuitFault{"settings", "LITDEX36.INI", 32, 5},
+                                           QuitFault{"settings", "LITDEX36.INI.tmp", 32, 5},
                                            QuitFault{"history", "histlist.lx4.tmp", 90, 19}),
                          [](const auto& info) {
                            std::string name = info.param.step;
