@@ -75,6 +75,8 @@ const std::map<int, const char*>& Table() {
       {125, "The text cannot be written into the temporary file it is made in."},
       {126, "Text cannot be written into a datafile (.lxf): its records would be damaged. "
             "Please choose another name."},
+      {127, "This file is no datafile: its size is not a whole number of records, so the "
+            "records would overwrite its end. Nothing is written into it."},
       {130, "Problem creating ASCII file\nI/O Error # "},
       {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},

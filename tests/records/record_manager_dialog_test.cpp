@@ -501,6 +501,32 @@ TEST_F(RecordManagerDialogTest, ExportCreatesADatafileAndASecondExportAppendsToI
             Bytes(records[1]) + Bytes(records[0]) + Bytes(records[3]));
 }
 
+TEST_F(RecordManagerDialogTest, ExportRefusesAnExistingFileThatIsNoDatafile) {
+  const std::vector<LitRecord> records = FiveRecords();
+  UseRecords(records);
+  // A short text would be overwritten from its start, a longer one at its end.
+  const std::string texts[] = {"notes of a day\r\n", std::string(kRecordSize + 5, 'x')};
+  for (const std::string& text : texts) {
+    testing::WriteBytes(dir.File("notes.lxf"), text);
+    shown.clear();
+    StoreAs("notes.lxf");
+    Manage([&](RecordManagerDialog& d) {
+      d.ClickItem(574);
+      EXPECT_TRUE(LoopControlsOn(d));
+    });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, MessageText(127));
+    EXPECT_EQ(testing::ReadBytes(dir.File("notes.lxf")), text);
+  }
+  // A datafile of whole records still takes them at its end.
+  testing::WriteBytes(dir.File("notes.lxf"), Bytes(records[2]));
+  shown.clear();
+  StoreAs("notes.lxf");
+  Manage([&](RecordManagerDialog& d) { d.ClickItem(574); });
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(testing::ReadBytes(dir.File("notes.lxf")), Bytes(records[2]) + Bytes(records[1]));
+}
+
 TEST_F(RecordManagerDialogTest, ConvertWritesANewTextFileOrAppendsToAnExistingOne) {
   const std::vector<LitRecord> records = FiveRecords();
   UseRecords(records);
