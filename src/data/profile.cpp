@@ -39,13 +39,19 @@ bool Entry(std::string_view line, std::string_view& name, std::string_view& valu
   return true;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
+// The lines of the file; `readError` is the error of a file that is there but could not be read
+// to its end (0 when it was read whole, or is missing).
+std::vector<std::string> ReadLines(const std::string& path, int& readError) {
   std::vector<std::string> lines;
+  readError = 0;
   io::TextReader reader;
   if (reader.Open(path)) {
     std::string line;
     while (reader.ReadLine(line)) lines.push_back(line);
+    readError = io::TakeError();
     reader.Close();
+  } else if (io::Exists(path)) {
+    readError = io::PendingError();
   }
   io::TakeError();
   return lines;
@@ -53,7 +59,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 }  // namespace
 
-Profile::Profile(std::string path) : path_(std::move(path)), lines_(ReadLines(path_)) {}
+Profile::Profile(std::string path) : path_(std::move(path)), lines_(ReadLines(path_, readError_)) {}
 
 size_t Profile::FindSection(const std::string& section) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -135,6 +141,11 @@ void Profile::Set(const std::string& section, const std::string& name, const std
 }
 
 bool Profile::Save() const {
+  // Written from what little was read, the file would lose every line that was not.
+  if (readError_ != 0) {
+    io::SetError(readError_);
+    return false;
+  }
   std::string text;
   for (const std::string& line : lines_) text += line + "\r\n";
   io::Replacement replacement;

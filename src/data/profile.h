@@ -9,7 +9,8 @@ namespace litdex {
 
 class Profile {
  public:
-  // Reads the file; a missing or unreadable file is an empty profile.
+  // Reads the file; a missing or unreadable file is an empty profile. One that is there but
+  // could not be read whole is never saved over.
   explicit Profile(std::string path);
 
   const std::string& Path() const { return path_; }
@@ -24,8 +25,8 @@ class Profile {
   // Sets the entry in memory, adding the section at the end when it is missing.
   void Set(const std::string& section, const std::string& name, const std::string& value);
   // Rewrites the file through a temporary one, keeping every line it did not set as it was;
-  // false when the file could not be written (the pending I/O error says why; the old file
-  // stays).
+  // false when the file could not be written, or could not be read whole (the pending I/O error
+  // says why; the old file stays).
   bool Save() const;
   // Set and Save.
   bool Write(const std::string& section, const std::string& name, const std::string& value);
@@ -37,6 +38,7 @@ class Profile {
   size_t FindEntry(size_t header, const std::string& name) const;
 
   std::string path_;
+  int readError_ = 0;               // set before lines_ is read
   std::vector<std::string> lines_;  // without their line ends
 };
 

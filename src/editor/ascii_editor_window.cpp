@@ -133,8 +133,11 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
       insertPlainText(QStringLiteral("\n"));  // a line break like any other, not Qt's own kind
       return;
     }
+    // Any character but a control one: a character beyond the 16-bit range (an emoji) comes as
+    // a surrogate pair, which is no printable character by itself.
     const QString text = event->text();
-    if (!text.isEmpty() && text.front().isPrint() && Representable(text) != text) {
+    if (!text.isEmpty() && text.front().category() != QChar::Other_Control &&
+        Representable(text) != text) {
       insertPlainText(Representable(text));
       return;
     }

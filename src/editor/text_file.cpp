@@ -87,6 +87,15 @@ bool LoadTextFile(const std::string& path, std::string& text) {
 }
 
 bool SaveTextFile(const std::string& path, std::string_view text) {
+  // A file the user may not write (made read-only, say) is not replaced behind its back: the
+  // save fails as writing the file in place would.
+  if (io::Exists(path)) {
+    io::File existing;  // nothing is written to it: it goes with its scope
+    if (!existing.Open(path, io::File::Mode::kReadWrite)) {
+      CheckIO(kWriteProblem, kCreateSite);
+      return false;
+    }
+  }
   // A file reached through a link is replaced where it really lies, and keeps its permissions.
   io::Replacement replacement;
   if (!replacement.Begin(path, io::Replacement::Naming::kHiddenFresh)) {

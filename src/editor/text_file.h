@@ -17,7 +17,8 @@ std::string FileBytesFromEditorText(std::string_view text);
 // editor would ruin) with a message of its own. `text` is then left as it was.
 bool LoadTextFile(const std::string& path, std::string& text);
 
-// Writes the text with CR LF line ends. The file is replaced only once the new contents are
+// Writes the text with CR LF line ends. A file that cannot be opened for writing (read-only) is
+// not replaced. The file is replaced only once the new contents are
 // safely on disk, so a failure (reported through CheckIO) leaves the old file as it was.
 bool SaveTextFile(const std::string& path, std::string_view text);
 

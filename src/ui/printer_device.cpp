@@ -187,8 +187,15 @@ int QtPrintDevice::NewFrame() {
 int QtPrintDevice::EndDocument() {
   if (!started_) return kPrintError;
   started_ = false;
-  // The last ejected page leaves an empty one behind; a document without any gets one page.
-  if (pages_.size() > 1 && pages_.back().empty()) pages_.pop_back();
+  // A document on which nothing was drawn and no page ejected comes out as nothing: no blank
+  // sheet from the printer, no PDF file.
+  if (pages_.size() == 1 && pages_.front().empty()) {
+    pages_.clear();
+    target_.reset();
+    return 1;
+  }
+  // The last ejected page leaves an empty one behind.
+  if (pages_.back().empty()) pages_.pop_back();
   QPagedPaintDevice& device = target_->Device();
   QPainter painter;
   if (!painter.begin(&device)) return kPrintError;

@@ -144,11 +144,16 @@ TEST_F(AsciiEditorWindowTest, EditCommandsWorkFromTheirKeysAndTheMenu) {
 TEST_F(AsciiEditorWindowTest, TextThatAFileCannotHoldBecomesAQuestionMark) {
   AsciiEditorWindow& editor = *OpenAsciiEditor();
   editor.TypeItem(kEdit, "a");
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u0142"));
-  QApplication::sendEvent(editor.Widget()->findChild<QWidget*>("200"), &key);
+  // One beyond 16 bits as well: the edit then holds what is saved, place for place.
+  for (const char* typed : {"\U0001F600", "\u0142"}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(editor.Widget()->findChild<QWidget*>("200"), &key);
+  }
   clipboard = "x";  // the clipboard's own text is Windows-1252 already
   editor.Command(kEditorPaste);
-  EXPECT_EQ(editor.ItemText(kEdit), "a?x");
+  EXPECT_EQ(editor.ItemText(kEdit), "a??x");
+  ASSERT_TRUE(editor.MarkItem(kEdit, "x"));
+  EXPECT_EQ(editor.MarkedText(kEdit), "x");
 }
 
 TEST_F(AsciiEditorWindowTest, OpensAndSavesBytesWithCrLfLineEnds) {

@@ -119,6 +119,7 @@ TEST_F(TextFileTest, FailuresAreReportedAndLeaveTextAndFileAsTheyWere) {
   } cases[] = {
       {false, io::Op::kOpen, io::kFileNotFound, 110, 120},
       {false, io::Op::kRead, io::kDiskRead, 110, 121},
+      {true, io::Op::kOpenForWriting, io::kAccessDenied, 111, 122},  // a read-only file
       {true, io::Op::kCreate, io::kAccessDenied, 111, 122},
       {true, io::Op::kWrite, io::kDiskWrite, 111, 123},
       {true, io::Op::kSync, io::kDiskWrite, 111, 124},

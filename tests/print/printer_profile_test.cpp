@@ -51,6 +51,33 @@ TEST(Profile, AFileThatCannotBeWrittenStaysAsItWas) {
   EXPECT_FALSE(io::Exists(path + ".tmp"));
 }
 
+// A file that is there but could not be read whole looks as if it had no printers; written from
+// that, it would lose everything else it holds.
+TEST(Profile, AFileThatCouldNotBeReadIsNotWrittenOver) {
+  const std::string kept = "; mine\r\n[windows]\r\nload=clock\r\n[fonts]\r\nArial=arial.fon\r\n";
+  for (const io::Op op : {io::Op::kOpen, io::Op::kRead}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    TempDir dir;
+    const std::string path = dir.File("win.ini");
+    WriteBytes(path, kept);
+    io::InjectFault(op, 1, io::kDiskRead);
+    Profile ini(path);
+    io::ClearFaults();
+    EXPECT_FALSE(ini.HasSection("fonts"));
+    EXPECT_FALSE(UpdatePrinterProfile(ini, {{"HP"}, "HP"}));
+    EXPECT_EQ(io::TakeError(), io::kDiskRead);
+    EXPECT_EQ(ini.Read("devices", "HP"), "cups,HP");  // still used this time
+    EXPECT_FALSE(ini.Write("windows", "device", "HP,cups,HP"));
+    EXPECT_EQ(io::TakeError(), io::kDiskRead);
+    EXPECT_EQ(ReadBytes(path), kept);
+  }
+  // A missing file is an empty one, and is written.
+  TempDir dir;
+  Profile fresh(dir.File("win.ini"));
+  EXPECT_TRUE(fresh.Write("windows", "device", "PDF,pdf,FILE:"));
+  EXPECT_EQ(ReadBytes(dir.File("win.ini")), "[windows]\r\ndevice=PDF,pdf,FILE:\r\n");
+}
+
 TEST(PrinterProfile, FillsDevicesAndTheDefaultOnFirstUseAndAddsNewPrintersLater) {
   struct Case {
     const char* what;

@@ -79,6 +79,14 @@ class PdfPrintTest : public ::testing::Test {
     });
   }
 
+  // Starts a job into `path`, where a file is already: the user agrees to replace it.
+  void StartOverAnOldFile(const std::string& path, const std::string& title) {
+    if (!io::Exists(path)) WriteBytes(path, "the old file");
+    Name(path);
+    messages.Expect("File does already exists ! Do you want to overwrite it?", kIdYes);
+    ASSERT_TRUE(StartPrintJob(title));
+  }
+
   std::vector<std::string> Files() {
     std::vector<io::DirEntry> entries;
     io::ListDirectory(out.Path(), entries);
@@ -125,10 +133,7 @@ TEST_F(PdfPrintTest, ThePdfHoldsThePrintedLinesInOrder) {
 
 TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
   const std::string path = out.File("result.pdf");
-  WriteBytes(path, "the old file");
-  Name(path);
-  messages.Expect("File does already exists ! Do you want to overwrite it?", kIdYes);
-  ASSERT_TRUE(StartPrintJob("Litdex ASCII editor"));
+  StartOverAnOldFile(path, "Litdex ASCII editor");
   PrintLine("first");
   ASSERT_NE(AbortDialog(), nullptr);
   AbortDialog()->ClickItem(310);
@@ -172,6 +177,26 @@ TEST_F(PdfPrintTest, AJobStoppedWhileItsPagesArePaintedLeavesTheOldFile) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(ReadBytes(path), "the old file");
   EXPECT_EQ(Files(), (Lines{"result.pdf"}));
+}
+
+// A job that prints no line ejects no page: the document ends without a blank page, and
+// without a file, and an older file stays; an empty line is a page.
+TEST_F(PdfPrintTest, AJobWithoutALineMakesNoPageAndNoFile) {
+  const std::string path = out.File("result.pdf");
+  StartOverAnOldFile(path, "Litdex 3.64, selected records");
+  EndPrintJob();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(ReadBytes(path), "the old file");
+  EXPECT_EQ(Files(), (Lines{"result.pdf"}));
+  StartOverAnOldFile(path, "Litdex ASCII editor");
+  PrintLine("");
+  EndPrintJob();
+  EXPECT_EQ(messages.shown.size(), 2u);
+  QProcess info;
+  info.start("pdfinfo", {QString::fromStdString(path)});
+  info.waitForFinished(20000);
+  const QString report = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(report.contains(QRegularExpression("Pages: +1\n"))) << report.toStdString();
 }
 
 TEST_F(PdfPrintTest, NoFileNameMeansNoJobAndNoMessage) {
