@@ -58,6 +58,18 @@ bool DatafileIsOpen() {
   return app.datafile.openFlag && !app.settings.datafileName.Empty();
 }
 
+// Active file is offered only with a datafile to search; without one it is also unchecked, so
+// that a box the user cannot reach never holds every later Search back.
+void OfferActiveFile(ui::Dialog& dialog) {
+  if (DatafileIsOpen()) {
+    dialog.EnableItem(kActiveFile, true);
+    return;
+  }
+  dialog.CheckItem(kActiveFile, false);
+  App().settings.searchActiveFile = 0;
+  dialog.EnableItem(kActiveFile, false);
+}
+
 void Refuse(const std::string& text, const std::string& caption) {
   Beep(0);
   MessageBox(text, caption, kMbOk | kMbIconExclamation);
@@ -98,11 +110,7 @@ void SearchDialog::SetupWindow() {
   }
   for (const OptionBox& box : kOptionBoxes) CheckItem(box.id, settings.*box.byte == 1);
   ProposeAsciiName();
-  if (!DatafileIsOpen()) {
-    CheckItem(kActiveFile, false);
-    settings.searchActiveFile = 0;
-    EnableItem(kActiveFile, false);
-  }
+  if (!DatafileIsOpen()) OfferActiveFile(*this);
   ApplyDialogEditFont(*this, {kAsciiName});
   // The history button shows a list, with its name as a tip.
   if (auto* button = qobject_cast<QPushButton*>(Item(kHistory))) {
@@ -300,7 +308,8 @@ void SearchDialog::ShowWaiting() {
 
 void SearchDialog::EnableControls(bool enabled) {
   for (int id : kRunLockedIds) EnableItem(id, enabled);
-  if (enabled) EnableItem(kActiveFile, DatafileIsOpen());
+  // A run may have left no datafile current: its active file could not be opened.
+  if (enabled) OfferActiveFile(*this);
   for (int group = 1; group < kMaxSearchKeys; ++group) {
     const bool usable = enabled && !ItemText(KeyId(group + 1)).empty();
     for (int button = 0; button < 3; ++button) EnableItem(OperatorId(group, button), usable);

@@ -472,5 +472,29 @@ TEST_F(SearchRunDialogTest, TheResultDatafileFailuresAreToldInTheProgramsWords) 
   }
 }
 
+// The datafile to search in active mode cannot be opened: with no datafile current, Active
+// file is unchecked as well as disabled, and the next Search goes through chosen datafiles.
+TEST_F(SearchRunDialogTest, ACurrentDatafileThatCannotBeOpenedLeavesActiveFileUnchecked) {
+  App().settings.searchActiveFile = 1;
+  App().settings.loadSearchResult = 0;
+  testing::MessageRecorder messages;
+  io::InjectFault(io::Op::kOpen, 1, io::kFileNotFound);
+  // Without a datafile directory the datafiles of the working directory are listed.
+  WriteDatafile(work.File("w.lxf"), {{"Clark, D.", "4", "cancer"}});
+  Choose({"w.lxf"});
+  Search("cancer", [&](SearchDialog& d) {
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages[0].text, IoErrorText(42, io::kFileNotFound, 1));
+    EXPECT_TRUE(d.IsItemEnabled(217));
+    EXPECT_FALSE(d.IsItemEnabled(511));
+    EXPECT_FALSE(d.IsItemChecked(511));
+    EXPECT_EQ(App().settings.searchActiveFile, 0);
+    d.ClickItem(217);
+    EXPECT_NE(std::find(driver.events.begin(), driver.events.end(), "open MULTFILES"),
+              driver.events.end());
+  });
+  EXPECT_EQ(clipboard, Lines{"Clark, D.\r\n"});
+}
+
 }  // namespace
 }  // namespace litdex
