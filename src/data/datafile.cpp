@@ -8,6 +8,11 @@
 #include "data/paths.h"
 
 namespace litdex {
+namespace {
+
+constexpr int kNoDatafileRefused = 127;
+
+}  // namespace
 
 std::string CurrentDatafile::FullName() const {
   return ResolveName(Directory() + BaseName() + kDatafileExtension);
@@ -130,6 +135,19 @@ bool AppendRecord(io::File& file, const LitRecord& record, int& position) {
   if (count < 0) return false;
   position = count;
   return WriteRecord(file, position, record);
+}
+
+bool OpenForAppending(io::File& file, const std::string& path, int openProblem, int openSite) {
+  file.Open(path, io::File::Mode::kReadWrite);
+  if (CheckIO(openProblem, openSite)) return false;
+  const int64_t size = file.Size();
+  if (CheckIO(openProblem, openSite) || size % static_cast<int64_t>(kRecordSize) != 0) {
+    if (size >= 0) ShowWarning(kNoDatafileRefused);
+    file.Close();
+    io::TakeError();
+    return false;
+  }
+  return true;
 }
 
 bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,

@@ -101,6 +101,11 @@ bool ReadInFileOrder(io::File& file, std::span<const FilePlace> records,
 
 // Writes the record after the last whole record and gives its position.
 bool AppendRecord(io::File& file, const LitRecord& record, int& position);
+// Opens an existing file to append records to. False after the report when it cannot be opened
+// (message `openProblem` at site `openSite`), or, with warning 127, when its size is not a whole
+// number of records: records written after its last whole record would overwrite its end, or
+// all of a short file that is no datafile.
+bool OpenForAppending(io::File& file, const std::string& path, int openProblem, int openSite);
 // The number of whole records in an open file, or -1 with the pending error set.
 int RecordCount(io::File& file);
 

@@ -56,7 +56,6 @@ constexpr int kOpenExportProblem = 123;
 constexpr int kOwnDatafileRefused = 124;
 constexpr int kOwnTemporaryRefused = 125;
 constexpr int kDatafileTargetRefused = 126;
-constexpr int kNoDatafileRefused = 127;
 constexpr int kClosingTargetSite = 90;
 constexpr int kCreatingTemporarySite = 91;
 constexpr int kWritingTemporarySite = 92;
@@ -445,19 +444,7 @@ void RecordManagerDialog::Export() {
   if (!OpenDatafile(app.datafile)) return;
   io::File out;
   if (io::Exists(target)) {
-    out.Open(target, io::File::Mode::kReadWrite);
-    if (CheckIO(kOpenExportProblem, kOpeningExportSite)) {
-      CloseDatafile(app.datafile);
-      return;
-    }
-    // Records go in after the last whole record: into a file that is no datafile they would
-    // overwrite its end, or all of a short one.
-    const int64_t size = out.Size();
-    if (CheckIO(kOpenExportProblem, kOpeningExportSite) ||
-        size % static_cast<int64_t>(kRecordSize) != 0) {
-      if (size >= 0) ShowWarning(kNoDatafileRefused);
-      out.Close();
-      io::TakeError();
+    if (!OpenForAppending(out, target, kOpenExportProblem, kOpeningExportSite)) {
       CloseDatafile(app.datafile);
       return;
     }

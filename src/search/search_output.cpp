@@ -84,8 +84,7 @@ bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitR
   io::File out;
   const bool existed = io::Exists(target);
   if (existed) {
-    out.Open(target, io::File::Mode::kReadWrite);
-    if (CheckIO(kExportOpenProblem, kExportOpenSite)) {
+    if (!OpenForAppending(out, target, kExportOpenProblem, kExportOpenSite)) {
       reader.Close();
       return false;
     }

@@ -305,6 +305,17 @@ TEST_F(SearchRunDialogTest, TheDatafileOutputAppendsToTheChosenDatafileOrIsSkipp
   Search("growth");
   EXPECT_EQ(AuthorsInFile(lit.File("mine.lxf")).size(), 3u);
   EXPECT_EQ(clipboard.back(), "Adams, B.\r\n");
+
+  // A chosen file that is no datafile is told and left whole: the records would overwrite it.
+  testing::WriteBytes(lit.File("notes.lxf"), "my own notes");
+  driver.On("STOREFILE", [this](ui::Dialog& d) {
+    d.TypeItem(ui::kFileNameId, lit.File("notes.lxf"));
+    d.ClickItem(1);
+  });
+  testing::ScriptedMessages messages;
+  messages.Expect(MessageText(127), kIdOk);
+  Search("cancer");
+  EXPECT_EQ(ReadBytes(lit.File("notes.lxf")), "my own notes");
 }
 
 TEST_F(SearchRunDialogTest, CancelDuringARunStopsItBeforeTheNextRecord) {
