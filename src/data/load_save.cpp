@@ -18,37 +18,6 @@ int GaugeTotal(const std::string& path) {
   return static_cast<int>(std::round(size / static_cast<double>(kRecordSize)));
 }
 
-}  // namespace
-
-bool DatafileReplacement::Begin(const std::string& datafileName) {
-  replacement_.Begin(datafileName, io::Replacement::Naming::kExtensionReplaced);
-  return !CheckIO(55, 12);
-}
-
-bool DatafileReplacement::Commit() {
-  // The new file must be on disk before it replaces the old one.
-  replacement_.Sync();
-  if (CheckIO(47, 13)) {
-    Discard();
-    return false;
-  }
-  replacement_.Close();
-  CheckIO(41, 15);
-  replacement_.Rename();
-  if (CheckIO(47, 14)) {
-    Discard();
-    return false;
-  }
-  return true;
-}
-
-void DatafileReplacement::Discard() {
-  replacement_.Discard();
-  io::TakeError();
-}
-
-namespace {
-
 // What a load reads: the file's whole records, as many as the index has room for.
 struct LoadPlan {
   int records = 0;
@@ -81,8 +50,6 @@ bool EndLoad(CurrentDatafile& datafile, RecordIndex& index, const LoadPlan& plan
   return complete && closed;
 }
 
-constexpr size_t kRecordsPerShare = 1024;
-
 // Where a share of a shared load failed to read.
 struct ShareFailure {
   int position = 0;
@@ -90,6 +57,33 @@ struct ShareFailure {
 };
 
 }  // namespace
+
+bool DatafileReplacement::Begin(const std::string& datafileName) {
+  replacement_.Begin(datafileName, io::Replacement::Naming::kExtensionReplaced);
+  return !CheckIO(55, 12);
+}
+
+bool DatafileReplacement::Commit() {
+  // The new file must be on disk before it replaces the old one.
+  replacement_.Sync();
+  if (CheckIO(47, 13)) {
+    Discard();
+    return false;
+  }
+  replacement_.Close();
+  CheckIO(41, 15);
+  replacement_.Rename();
+  if (CheckIO(47, 14)) {
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+void DatafileReplacement::Discard() {
+  replacement_.Discard();
+  io::TakeError();
+}
 
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access) {

@@ -11,9 +11,9 @@ namespace litdex {
 
 // Loads every record of the current datafile into `index` (which the caller emptied), moving
 // gauge 1 as the records are read. Stops with message 72 (site 63) at a read error, keeping
-// what was read, and the unread records as the index's tail. A file of more records than the index
-// holds loads the first ones and keeps the rest as the index's tail, with a warning. Returns true
-// when every record was read.
+// what was read, and the unread records as the index's tail. A file of more records than the
+// index holds loads the first ones and keeps the rest as the index's tail, with a warning.
+// Returns true when every record was read.
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access = DatafileAccess::kReadWrite);
 

@@ -7,6 +7,9 @@
 
 namespace litdex {
 
+// The fewest records of a datafile worth a share of their own.
+inline constexpr size_t kRecordsPerShare = 1024;
+
 // Runs work(share) for every share from 0 to shares - 1, each on a thread of its own but share
 // 0, which the calling thread does, as it does a share no thread can be had for.
 void RunShares(int shares, const std::function<void(int)>& work);

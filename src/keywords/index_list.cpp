@@ -22,7 +22,6 @@ constexpr size_t kWriteChunk = 1024 * 1024;
 constexpr size_t kWritebackStep =
     1024 * 1024;  // index text written before the disk is asked for it
 constexpr size_t kTextBatch = 2 * 1024 * 1024;  // index text made ahead of writing, at most
-constexpr size_t kRecordsPerShare = 1024;
 constexpr size_t kHitsPerShare = 32 * 1024;
 // Room for this many keywords a record is kept beforehand, which costs nothing until used;
 // more are found in few records, which the room then grows for.
