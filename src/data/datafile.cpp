@@ -50,8 +50,16 @@ bool ReadRecord(io::File& file, int position, LitRecord& record) {
 }
 
 bool WriteRecord(io::File& file, int position, const LitRecord& record) {
-  return file.Seek(static_cast<int64_t>(position) * kRecordSize) &&
-         file.Write(&record, kRecordSize);
+  if (file.Seek(static_cast<int64_t>(position) * kRecordSize) && file.Write(&record, kRecordSize)) {
+    return true;
+  }
+  // A write past the end may have left part of the record (a full disk): the file is cut back to
+  // its last whole record, so that it stays a datafile.
+  const int error = io::TakeError();
+  const int64_t size = file.Size();
+  if (size > 0 && size % kRecordSize != 0) file.Truncate(size - size % kRecordSize);
+  io::SetError(error);
+  return false;
 }
 
 RecordStream::RecordStream(io::File& file, int first, int count)
@@ -167,7 +175,7 @@ bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
 
 bool DatafileExists(const std::string& fullName) {
   io::File file;
-  const bool exists = file.Open(fullName, io::File::Mode::kReadWrite) && file.Close();
+  const bool exists = file.Open(fullName, io::File::Mode::kProbe) && file.Close();
   io::TakeError();
   return exists;
 }

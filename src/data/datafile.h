@@ -46,7 +46,8 @@ bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access = DatafileAcc
 // Closes it; on failure reports message 41 (site 2) and returns false.
 bool CloseDatafile(CurrentDatafile& datafile);
 
-// Record access on any file of records; the caller checks the result with its own message.
+// Record access on any file of records; the caller checks the result with its own message. A
+// failed write leaves the file with whole records only.
 bool ReadRecord(io::File& file, int position, LitRecord& record);
 bool WriteRecord(io::File& file, int position, const LitRecord& record);
 

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace litdex::io {
@@ -83,7 +86,135 @@ bool FailWith(int error) {
 
 bool FailFromErrno() { return FailWith(ErrorFromErrno(errno)); }
 
+FileIdentity IdentityFrom(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size),
+          int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec,
+          int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+// The write locks this process holds. An OFD lock belongs to one open file description, so a
+// second open of a locked file in this process would wait for itself: it shares the lock
+// instead. The lock is kept on a duplicate descriptor of the registry's own, so that it lasts
+// until the last sharer lets go, in whatever order they close.
+struct HeldLock {
+  uint64_t device;
+  uint64_t inode;
+  int descriptor;
+  int sharers;
+};
+std::vector<HeldLock> heldLocks;
+std::mutex heldLocksMutex;
+std::atomic<int> lockWaitMilliseconds{10'000};
+
+enum class LockResult { kLocked, kUnsupported, kTimedOut };
+
+// Takes the exclusive lock of the whole file open at `fd` (for writing), waiting for another
+// writer at most the lock wait. A file system without locks gives kUnsupported: the write goes
+// on as it would have without them.
+LockResult LockFile(int fd, const struct stat& st, int waitMilliseconds) {
+  std::lock_guard guard(heldLocksMutex);
+  for (HeldLock& held : heldLocks) {
+    if (held.device == st.st_dev && held.inode == st.st_ino) {
+      ++held.sharers;
+      return LockResult::kLocked;
+    }
+  }
+  struct flock region {};
+  region.l_type = F_WRLCK;
+  region.l_whence = SEEK_SET;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  auto pause = std::chrono::milliseconds(1);
+  while (::fcntl(fd, F_OFD_SETLK, &region) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EACCES) return LockResult::kUnsupported;
+    if (std::chrono::steady_clock::now() >= deadline) return LockResult::kTimedOut;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
+  const int keeper = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (keeper < 0) {
+    region.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &region);
+    return LockResult::kUnsupported;
+  }
+  heldLocks.push_back({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                       keeper, 1});
+  return LockResult::kLocked;
+}
+
+void UnlockFile(uint64_t device, uint64_t inode) {
+  std::lock_guard guard(heldLocksMutex);
+  for (auto it = heldLocks.begin(); it != heldLocks.end(); ++it) {
+    if (it->device == device && it->inode == inode) {
+      if (--it->sharers == 0) {
+        ::close(it->descriptor);
+        heldLocks.erase(it);
+      }
+      return;
+    }
+  }
+}
+
+void ClearNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+bool SameInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The name of the file with `prefix` before its file name and `suffix` after it.
+std::string BesideName(const std::string& path, const std::string& prefix,
+                       const std::string& suffix) {
+  const size_t slash = path.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, nameStart) + prefix + path.substr(nameStart) + suffix;
+}
+
+// Removes what stands at a temporary file's name before it is created anew: a link or a file a
+// writer left when it died. A temporary file another writer is still at work on is locked: it is
+// waited for (and gone with its rename), and a directory is never removed.
+bool RemoveLeftover(const std::string& name, int waitMilliseconds) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? Succeed() : FailFromErrno();
+  if (S_ISDIR(st.st_mode)) return FailWith(kAccessDenied);
+  if (S_ISREG(st.st_mode)) {
+    const int fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Succeed() : FailFromErrno();
+    struct stat opened;
+    const LockResult lock = ::fstat(fd, &opened) == 0 ? LockFile(fd, opened, waitMilliseconds)
+                                                      : LockResult::kUnsupported;
+    if (lock == LockResult::kTimedOut) {
+      ::close(fd);
+      return FailWith(kLockViolation);
+    }
+    struct stat now;
+    const bool same = ::lstat(name.c_str(), &now) == 0 && SameInode(now, opened);
+    const bool removed = !same || ::unlink(name.c_str()) == 0 || errno == ENOENT;
+    if (lock == LockResult::kLocked) UnlockFile(opened.st_dev, opened.st_ino);
+    ::close(fd);
+    return removed ? Succeed() : FailFromErrno();
+  }
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) return FailFromErrno();
+  return Succeed();
+}
+
 }  // namespace
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return IdentityFrom(st);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return IdentityOf(a).SameFile(IdentityOf(b));
+}
+
+void SetLockWait(int milliseconds) { lockWaitMilliseconds = std::max(milliseconds, 0); }
 
 int ErrorFromErrno(int errnoValue) {
   switch (errnoValue) {
@@ -102,6 +233,7 @@ int ErrorFromErrno(int errnoValue) {
     case EISDIR:
     case ETXTBSY:
     case EBUSY:
+    case ENXIO:  // a FIFO nobody reads, a device that is not there
       return kAccessDenied;
     case EBADF:
       return kInvalidHandle;
@@ -137,57 +269,118 @@ void ClearFaults() {
 }
 
 File::File(File&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      locked_(std::exchange(other.locked_, false)),
+      lockDevice_(other.lockDevice_),
+      lockInode_(other.lockInode_) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    Release();
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
+    locked_ = std::exchange(other.locked_, false);
+    lockDevice_ = other.lockDevice_;
+    lockInode_ = other.lockInode_;
   }
   return *this;
 }
 
-File::~File() {
-  if (fd_ >= 0) ::close(fd_);
+File::~File() { Release(); }
+
+void File::Release() {
+  if (locked_) UnlockFile(lockDevice_, lockInode_);
+  locked_ = false;
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}
+
+void File::Adopt(int fd, const std::string& path) {
+  Release();
+  fd_ = fd;
+  path_ = path;
+}
+
+FileIdentity File::Identity() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  return IdentityFrom(st);
 }
 
 bool File::Fails(Op op) { return Injected(op, path_); }
 
 bool File::Open(const std::string& path, Mode mode) {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+  Release();
   path_ = path;
   if (Fails(mode == Mode::kCreate ? Op::kCreate : Op::kOpen)) return false;
-  if ((mode == Mode::kReadWrite || mode == Mode::kAppend) && Fails(Op::kOpenForWriting)) {
+  if ((mode == Mode::kReadWrite || mode == Mode::kAppend || mode == Mode::kProbe) &&
+      Fails(Op::kOpenForWriting)) {
     return false;
   }
-  int flags = O_CLOEXEC;
   switch (mode) {
     case Mode::kReadWrite:
-      flags |= O_RDWR;
-      break;
+      return OpenRegular(path, O_RDWR, true, false);
     case Mode::kCreate:
-      flags |= O_RDWR | O_CREAT | O_TRUNC;
-      break;
+      return OpenRegular(path, O_RDWR | O_CREAT, true, true);
     case Mode::kReadOnly:
-      flags |= O_RDONLY;
-      break;
+      return OpenRegular(path, O_RDONLY, false, false);
     case Mode::kAppend:
-      flags |= O_WRONLY | O_CREAT | O_APPEND;
-      break;
+      return OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, true, false);
+    case Mode::kProbe:
+      return OpenRegular(path, O_RDWR, false, false);
   }
-  const int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return FailFromErrno();
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return FailWith(kAccessDenied);
+  return FailWith(kAccessDenied);
+}
+
+bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty) {
+  Release();
+  path_ = path;
+  // A writer that waited for the lock may find that the file it opened was replaced meanwhile
+  // (renamed over by the writer before it): it opens the name again, a bounded number of times.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // Non-blocking, so that a FIFO or a device cannot hold the open up before it is refused.
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return FailFromErrno();
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      return FailFromErrno();
+    }
+    if (!S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return FailWith(kAccessDenied);
+    }
+    if (lock) {
+      const LockResult result = LockFile(fd, st, lockWaitMilliseconds);
+      if (result == LockResult::kTimedOut) {
+        ::close(fd);
+        return FailWith(kLockViolation);
+      }
+      struct stat now;
+      if (result == LockResult::kLocked) {
+        if (::stat(path.c_str(), &now) != 0 || !SameInode(now, st)) {
+          UnlockFile(st.st_dev, st.st_ino);
+          ::close(fd);
+          continue;
+        }
+        locked_ = true;
+        lockDevice_ = st.st_dev;
+        lockInode_ = st.st_ino;
+      }
+    }
+    fd_ = fd;
+    if (empty && ::ftruncate(fd, 0) != 0) {
+      const int error = errno;
+      Release();
+      errno = error;
+      return FailFromErrno();
+    }
+    ClearNonBlocking(fd);
+    return Succeed();
   }
-  fd_ = fd;
-  return Succeed();
+  return FailWith(kLockViolation);
 }
 
 bool File::Seek(int64_t offset) {
@@ -310,12 +503,20 @@ int64_t File::Size() {
   return st.st_size;
 }
 
+bool File::Truncate(int64_t size) {
+  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (::ftruncate(fd_, size) != 0) return FailFromErrno();
+  return Succeed();
+}
+
 bool File::Close() {
   if (fd_ < 0) return FailWith(kFileNotOpen);
   const int fd = std::exchange(fd_, -1);
   // The descriptor is released even when an injected fault reports the close as failed.
   const bool injected = Fails(Op::kClose);
   const int rc = ::close(fd);
+  if (locked_) UnlockFile(lockDevice_, lockInode_);
+  locked_ = false;
   if (injected) return false;
   if (rc != 0) return FailFromErrno();
   return Succeed();
@@ -365,15 +566,27 @@ bool TextReader::ReadLine(std::string& line) {
   }
 }
 
+Replacement::~Replacement() { ReleaseTemporaryLock(); }
+
+void Replacement::ReleaseTemporaryLock() {
+  if (temporaryLocked_) UnlockFile(temporaryDevice_, temporaryInode_);
+  temporaryLocked_ = false;
+}
+
 bool Replacement::Begin(const std::string& path, Naming naming) {
   target_ = RealPath(path);
+  struct stat st;
+  if (::stat(target_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return FailWith(kAccessDenied);
+    if (!S_ISREG(st.st_mode)) return BeginInPlace();
+    // The old file stays locked until it is replaced: no other writer changes it meanwhile.
+    if (!lock_.OpenRegular(target_, O_WRONLY, true, false)) return false;
+  } else if (errno != ENOENT) {
+    return FailFromErrno();
+  }
   std::string temporaryName = target_ + ".tmp";
-  if (naming == Naming::kHiddenFresh) {
-    const size_t nameStart = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
-    const std::string base = target_.substr(0, nameStart) + "." + target_.substr(nameStart);
-    temporaryName = base + ".tmp";
-    for (int n = 1; Exists(temporaryName); ++n)
-      temporaryName = base + "." + std::to_string(n) + ".tmp";
+  if (naming == Naming::kHidden) {
+    temporaryName = BesideName(target_, ".", ".tmp");
   } else if (naming == Naming::kExtensionReplaced) {
     const size_t nameStart = target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1;
     const size_t dot = target_.rfind('.');
@@ -381,15 +594,56 @@ bool Replacement::Begin(const std::string& path, Naming naming) {
       temporaryName = target_.substr(0, dot) + ".tmp";  // a target named *.tmp keeps .tmp.tmp
     }
   }
-  created_ = temporary_.Open(temporaryName, File::Mode::kCreate);
-  if (created_) CopyMode(target_, temporaryName);
-  return created_;
+  return CreateTemporary(temporaryName);
+}
+
+bool Replacement::BeginInPlace() {
+  const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return FailFromErrno();
+  ClearNonBlocking(fd);
+  temporary_.Adopt(fd, target_);
+  inPlace_ = true;
+  return Succeed();
+}
+
+bool Replacement::CreateTemporary(const std::string& name) {
+  if (Injected(Op::kCreate, name)) return false;
+  // Created anew, never through what stands at the name: a planted link would lead the write
+  // elsewhere. What a writer that died left there goes first.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      struct stat st;
+      // Locked, so that another writer of a new file of this name does not take it for a
+      // leftover; the lock lasts until the temporary file has replaced the target.
+      if (::fstat(fd, &st) == 0 && LockFile(fd, st, 0) == LockResult::kLocked) {
+        temporaryLocked_ = true;
+        temporaryDevice_ = st.st_dev;
+        temporaryInode_ = st.st_ino;
+      }
+      temporary_.Adopt(fd, name);
+      created_ = true;
+      if (lock_.IsOpen()) CopyMode(target_, name);
+      return Succeed();
+    }
+    if (errno != EEXIST) return FailFromErrno();
+    if (!RemoveLeftover(name, lockWaitMilliseconds)) return false;
+  }
+  return FailWith(kAccessDenied);
+}
+
+bool Replacement::Sync() {
+  // Nothing written into a device or a FIFO can be synced.
+  return inPlace_ ? Succeed() : temporary_.Sync();
 }
 
 bool Replacement::Rename() {
+  if (inPlace_) return Succeed();
   if (!io::Rename(temporary_.Path(), target_)) return false;
   const size_t slash = target_.rfind('/');
   SyncDirectory(slash == std::string::npos ? std::string() : target_.substr(0, slash + 1));
+  ReleaseTemporaryLock();
+  lock_.Release();
   return Succeed();
 }
 
@@ -397,6 +651,8 @@ void Replacement::Discard() {
   const int error = pendingError;
   if (temporary_.IsOpen()) temporary_.Close();
   if (created_) Erase(temporary_.Path());  // never a file this did not create
+  ReleaseTemporaryLock();
+  lock_.Release();
   pendingError = error;
 }
 

@@ -17,6 +17,9 @@ inline constexpr int kInvalidHandle = 6;
 inline constexpr int kDiskRead = 100;
 inline constexpr int kDiskWrite = 101;
 inline constexpr int kFileNotOpen = 103;
+// Another program holds the write lock of the file and did not let it go in time (the number the
+// old system gave a lock violation).
+inline constexpr int kLockViolation = 33;
 
 // The error number for an errno value (one table for the whole program).
 int ErrorFromErrno(int errnoValue);
@@ -52,13 +55,44 @@ void InjectFault(Op op, int nth, int error);
 void InjectPathFault(const std::string& path, Op op, int error);
 void ClearFaults();
 
+// What tells one file from another (device and inode, whatever names lead to it), and whether
+// its contents changed since (size, modification and change times).
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = -1;  // -1: no file
+  int64_t modified = 0;  // nanoseconds
+  int64_t changed = 0;
+
+  bool Exists() const { return size >= 0; }
+  bool SameFile(const FileIdentity& other) const {
+    return Exists() && other.Exists() && device == other.device && inode == other.inode;
+  }
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file a path names (links followed); not Exists() when there is none.
+FileIdentity IdentityOf(const std::string& path);
+// True when both paths name one existing file, through links of either kind.
+bool SameFile(const std::string& a, const std::string& b);
+
+// How long a writer waits for another program to let go of a file's write lock before it gives
+// up with kLockViolation; 10 seconds unless set.
+void SetLockWait(int milliseconds);
+
 class File {
  public:
+  // Only regular files are opened: a FIFO, a device or a directory is refused (error 5) before
+  // anything could wait on it. A mode that writes takes the file's exclusive write lock (an OFD
+  // lock, seen by every other Litdex process) until the file is closed, waiting for another
+  // writer as SetLockWait says; one process may open a file it has locked again.
   enum class Mode {
     kReadWrite,  // an existing file, for reading and writing
-    kCreate,     // a new or emptied file, for reading and writing
+    kCreate,     // a new or emptied file, for reading and writing (emptied once it is locked)
     kReadOnly,   // an existing file, for reading
     kAppend,     // an existing file or a new one, writes at the end
+    kProbe,      // an existing file, for reading and writing, without the lock: to see that it
+                 // could be written
   };
 
   File() = default;
@@ -71,6 +105,8 @@ class File {
   bool Open(const std::string& path, Mode mode);
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
+  // The identity of the open file; not Exists() when it is not open.
+  FileIdentity Identity() const;
 
   bool Seek(int64_t offset);
   // Reads exactly `size` bytes; fewer (the end of the file) fails with error 100.
@@ -92,13 +128,24 @@ class File {
   void StartWriteback();
   // The size in bytes, or -1 with the pending error set.
   int64_t Size();
+  // Cuts the file to `size` bytes.
+  bool Truncate(int64_t size);
   bool Close();
 
  private:
+  friend class Replacement;
   bool Fails(Op op);
+  // Opens the path with `flags`: only a regular file, locked for writing when `lock` is set.
+  bool OpenRegular(const std::string& path, int flags, bool lock, bool empty);
+  // Takes ownership of an open descriptor of something that is not a regular file.
+  void Adopt(int fd, const std::string& path);
+  void Release();
 
   int fd_ = -1;
   std::string path_;
+  bool locked_ = false;  // holds (a share of) this process's lock on the file
+  uint64_t lockDevice_ = 0;
+  uint64_t lockInode_ = 0;
 };
 
 // A text file read line by line; lines end in CR LF, LF or CR, and the last may have no end.
@@ -123,23 +170,33 @@ class TextReader {
 // A file written anew without ever being missing or partly written: the new contents go to a
 // temporary file beside the file a path really names (links resolved, so a symbolic link stays
 // a link and its target is replaced), which takes the old file's permissions and replaces it in
-// one rename once it is complete and on disk. Each step leaves its error pending on failure, for
-// the caller's own message; the old file is then untouched.
+// one rename once it is complete and on disk. The old file is locked for writing meanwhile (so it
+// must be writable), and the temporary file is created anew, never through a name or a link that
+// is there; one left at its name by a writer that died is removed first. A target that is no
+// regular file (a device, a FIFO) is written into instead, as cp would. Each step leaves its
+// error pending on failure, for the caller's own message; the old file is then untouched.
 class Replacement {
  public:
   enum class Naming {
     kExtensionReplaced,  // books.lxf is written as books.tmp
     kExtensionAdded,     // kw.kwl is written as kw.kwl.tmp
-    kHiddenFresh,        // notes.txt as .notes.txt.tmp, or .notes.txt.1.tmp when that exists:
-                         // for any file a user may name, beside files of any name
+    kHidden,             // notes.txt as .notes.txt.tmp: for any file a user may name, beside
+                         // files of any name
   };
+
+  Replacement() = default;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement();
 
   // Creates the temporary file for `path`, which need not exist yet.
   bool Begin(const std::string& path, Naming naming);
+  // True when the target is no regular file and is written into directly.
+  bool WritesInPlace() const { return inPlace_; }
   File& Temporary() { return temporary_; }
   // The file that will be replaced: `path` with every link resolved.
   const std::string& Target() const { return target_; }
-  bool Sync() { return temporary_.Sync(); }
+  bool Sync();
   bool Close() { return temporary_.Close(); }
   // Puts the closed temporary file in the target's place, then syncs the directory (a directory
   // that cannot be synced is no failure: the rename has happened).
@@ -148,9 +205,18 @@ class Replacement {
   void Discard();
 
  private:
+  bool BeginInPlace();
+  bool CreateTemporary(const std::string& name);
+  void ReleaseTemporaryLock();
+
   std::string target_;
+  File lock_;  // the old file, held open for its lock
   File temporary_;
   bool created_ = false;
+  bool inPlace_ = false;
+  bool temporaryLocked_ = false;
+  uint64_t temporaryDevice_ = 0;
+  uint64_t temporaryInode_ = 0;
 };
 
 bool Erase(const std::string& path);

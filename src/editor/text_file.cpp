@@ -98,7 +98,7 @@ bool SaveTextFile(const std::string& path, std::string_view text) {
   }
   // A file reached through a link is replaced where it really lies, and keeps its permissions.
   io::Replacement replacement;
-  if (!replacement.Begin(path, io::Replacement::Naming::kHiddenFresh)) {
+  if (!replacement.Begin(path, io::Replacement::Naming::kHidden)) {
     CheckIO(kWriteProblem, kCreateSite);
     return false;
   }
