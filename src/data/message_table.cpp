@@ -64,6 +64,12 @@ const std::map<int, const char*>& Table() {
            "most 16380 keywords. The keywords after them stay in the file and are kept when "
            "it is saved."},
       {93, "Problem making the backup copy of the datafile\nI/O Error # "},
+      {94, "Some lines of this keyword file are longer than the 31 characters a keyword can "
+           "hold: they are not taken into the keyword list. They stay in the file unchanged "
+           "and are kept when it is saved."},
+      {95, "Not all keywords of this datafile could be taken into the keyword list: the keyword "
+           "list holds at most 16380 keywords. The keywords after them are left out of the list "
+           "and of its file; the records keep them."},
       {110, "Problem reading text file\nI/O Error # "},
       {111, "Problem writing text file\nI/O Error # "},
       {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},

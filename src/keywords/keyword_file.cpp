@@ -24,6 +24,7 @@ constexpr int kCloseSite = 17;
 constexpr int kWriteSite = 18;
 constexpr int kRenameSite = 20;  // the new file could not take the old one's place
 constexpr int kListFullWarning = 92;
+constexpr int kLongLinesWarning = 94;
 
 std::string KeywordFilePath(const std::string& directory, const std::string& name) {
   return ResolveName(directory + name + kKeywordFileExtension);
@@ -54,6 +55,8 @@ KeywordList LoadKeywordList(Settings& settings) {
   if (settings.keywordFileName.Empty()) return list;
   std::vector<std::string> tail;
   bool ok = false;
+  bool longLines = false;
+  bool beyondCapacity = false;
   {
     BusyCursor busy;
     io::TextReader reader;
@@ -62,10 +65,16 @@ KeywordList LoadKeywordList(Settings& settings) {
     if (ok) {
       std::string line;
       while (reader.ReadLine(line)) {
-        if (list.Full()) {
+        // A line too long for a keyword, cut, would be saved back cut: it is kept aside whole,
+        // as are the lines the list has no room for.
+        if (line.size() > kMaxKeywordLength) {
+          longLines = true;
+          tail.push_back(line);
+        } else if (list.Full()) {
+          beyondCapacity = true;
           tail.push_back(line);
         } else {
-          list.Insert(line);  // the list cuts over-long lines
+          list.Insert(line);
         }
       }
       // A read error mid-file counts as an unreadable file: keeping the name would let the next
@@ -79,9 +88,10 @@ KeywordList LoadKeywordList(Settings& settings) {
     list.Clear();
     settings.keywordFileName.Set("");
     settings.keywordFileDirectory.Set("");
-  } else if (!tail.empty()) {
+  } else {
     list.SetTail(std::move(tail));
-    ShowWarning(kListFullWarning);
+    if (longLines) ShowWarning(kLongLinesWarning);
+    if (beyondCapacity) ShowWarning(kListFullWarning);
   }
   return list;
 }

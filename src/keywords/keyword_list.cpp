@@ -14,9 +14,9 @@ unsigned char FoldUpper(char c) {
   return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
-// An entry holds at most 31 characters. The program never writes longer keywords, but a file
-// from another program may hold them: they are cut, and lookups cut the same way so that the
-// text inserted is also the text found.
+// An entry holds at most 31 characters. A longer text is cut, and lookups cut the same way so
+// that the text inserted is also the text found. (The keyword file keeps longer lines whole,
+// outside the entries.)
 std::string_view Cut(std::string_view text) { return text.substr(0, kMaxKeywordLength); }
 
 }  // namespace

@@ -51,8 +51,9 @@ class KeywordList {
     tail_.clear();
   }
 
-  // The lines of the keyword file beyond what the list can hold, exactly as read: never shown
-  // or searched, and written after the list when it is saved, so no save shortens the file.
+  // The lines of the keyword file that are not entries, exactly as read: those too long for a
+  // keyword and those beyond what the list can hold. Never shown or searched, and written after
+  // the list when it is saved, so no save shortens the file or a line of it.
   const std::vector<std::string>& Tail() const { return tail_; }
   void SetTail(std::vector<std::string> lines) { tail_ = std::move(lines); }
 

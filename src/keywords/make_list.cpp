@@ -9,6 +9,11 @@
 #include "data/messages.h"
 
 namespace litdex {
+namespace {
+
+constexpr int kListFullWarning = 95;
+
+}  // namespace
 
 MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& index,
                                 KeywordList& list, Progress& progress, DatafileAccess access) {
@@ -42,7 +47,11 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
   // however it ends: inserting each at its place would move the entries after it every time.
   std::vector<std::string> added;
   std::unordered_set<std::string> seen;
+  bool leftOut = false;  // a keyword new to the full list was met
   const auto fill = [&] { list.InsertAll(added); };
+  const auto warnIfLeftOut = [&] {
+    if (leftOut) ShowWarning(kListFullWarning);
+  };
   // The gauge counts to n - 1, so it is full one record early.
   GaugeSteps gauge(progress, n - 1);
   for (int i = 0; i < n; ++i) {
@@ -59,6 +68,7 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
     if (CheckIO(72, 50)) {
       CloseDatafile(datafile);
       fill();
+      warnIfLeftOut();
       return {Status::kReadFailed, outcome.total};
     }
     for (int k = 0; k < kKeywordCount; ++k) {
@@ -69,12 +79,15 @@ MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& in
       if (added.size() < kMaxKeywords) {
         std::string entry = KeywordEntry(keyword);
         if (seen.insert(entry).second) added.push_back(std::move(entry));
+      } else if (!leftOut) {
+        leftOut = !seen.contains(KeywordEntry(keyword));
       }
     }
     progress.SetStatusText(std::to_string(outcome.total), kTotalKeywordsLine);
     progress.SetStatusText(std::to_string(added.size()), kNewKeywordsLine);
   }
   fill();
+  warnIfLeftOut();
   return outcome;
 }
 

@@ -29,6 +29,7 @@ struct MakeListOutcome {
 
 // Empties the list, then inserts the keyword of every filled slot of every indexed record, in
 // index order, lower-cased, counting each use. Gauge 1 and the two status lines follow the walk.
+// Keywords met once the list is full are left out, with a warning unless the walk is cancelled.
 // A record that cannot be read closes the datafile; after a complete walk or a cancel it stays
 // open for the caller to close (the dialog asks for the file name first).
 MakeListOutcome MakeKeywordList(CurrentDatafile& datafile, const RecordIndex& index,

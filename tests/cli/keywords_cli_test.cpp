@@ -4,6 +4,8 @@
 
 #include "cli/cli_run.h"
 #include "data/io.h"
+#include "data/messages.h"
+#include "keywords/keyword_list.h"
 #include "keywords/keyword_records.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +41,19 @@ TEST_F(KeywordsCliTest, KeywordsWritesTheListAndReportsOnStandardError) {
   WriteBytes(dir.File("made.kwl"), "old\r\n");
   EXPECT_EQ(Cli({"keywords", "--force", dir.File("b.lxf"), dir.File("made.kwl")}).status, 0);
   EXPECT_EQ(ReadBytes(dir.File("made.kwl")), "cancer\r\ntumour\r\n");
+}
+
+TEST_F(KeywordsCliTest, KeywordsWarnsOfKeywordsBeyondTheListsCapacity) {
+  testing::WriteKeywordDatafile(dir.File("many.lxf"),
+                                testing::RecordsWithDistinctKeywords(kMaxKeywords + 1));
+  const CliRun r = Cli({"keywords", dir.File("many.lxf"), dir.File("made.kwl")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "litdex-cli: Warning: " + MessageText(95) +
+                       "\nlitdex-cli: Keyword list is saved. Of 16381 keywords total used in the "
+                       "datafile, 16380 unique keywords are stored. This is an efficiency rate "
+                       "of 100%\n");
+  EXPECT_EQ(ReadBytes(dir.File("made.kwl")).size(),
+            kMaxKeywords * std::string("k00000\r\n").size());
 }
 
 TEST_F(KeywordsCliTest, KeywordsWithoutAnyKeywordWritesNoFile) {

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
+#include "keywords/keyword_file.h"
+#include "support/temp_dir.h"
 
 namespace litdex {
 namespace {
@@ -135,6 +138,26 @@ TEST_F(KeywordEditDialogTest, DeleteAsksFirstAndSelectsTheSamePlace) {
   EXPECT_EQ(messages.shown[0].caption, "Manage keyword list");
   EXPECT_EQ(messages.shown[0].style, 0x24u);
   EXPECT_EQ(messages.beeps, 2);
+}
+
+TEST_F(KeywordEditDialogTest, EditingLeavesTheLinesThatAreNoKeywordsForTheSave) {
+  const std::string longLine = "A Line Too Long For Any Keyword \xE9";
+  testing::TempDir dir;
+  testing::WriteBytes(dir.File("kw.kwl"), "cell\r\n" + longLine + "\r\nabc\r\n");
+  Settings settings = DefaultSettings(dir.Path());
+  settings.keywordFileName.Set("kw");
+  messages.Expect(MessageText(94), 1);
+  list = LoadKeywordList(settings);
+  Answer("Please give keyword to add:", "", "Tumour");
+  messages.Expect("Are you sure you want to delete keyword: abc", 6);
+  Run([](ui::Dialog& d) {
+    d.ClickItem(581);
+    d.SelectItem(580, 0);
+    d.ClickItem(582);
+    EXPECT_EQ(d.List(580).Lines(), (Lines{"cell", "tumour"}));
+  });
+  ASSERT_TRUE(SaveKeywordList(settings, dir.Path(), list, nullptr));
+  EXPECT_EQ(testing::ReadBytes(dir.File("kw.kwl")), "cell\r\ntumour\r\n" + longLine + "\r\n");
 }
 
 }  // namespace

@@ -149,6 +149,15 @@ std::string NumberedKeywords(size_t count) {
   return text;
 }
 
+// The lines of a text whose every line ends in CR LF.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  return lines;
+}
+
 TEST_F(KeywordFileTest, AFileBeyondTheListsCapacityKeepsItsRestAndWarns) {
   // A list exactly full loads without a word.
   WriteBytes(dir_.File("kw.kwl"), NumberedKeywords(kMaxKeywords));
@@ -175,6 +184,64 @@ TEST_F(KeywordFileTest, AFileBeyondTheListsCapacityKeepsItsRestAndWarns) {
   EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text.substr(std::string("kw00000\r\n").size()));
   list.Clear();
   EXPECT_THAT(list.Tail(), IsEmpty());
+}
+
+TEST_F(KeywordFileTest, LinesTooLongForAKeywordAreKeptWholeAfterTheListAndWarned) {
+  const std::string longest = "Carcinoma of the breast, ductal";        // 31: still a keyword
+  const std::string longLine = "Carcinoma of the Breast, Ductal \xC9";  // 33, as written
+  const std::string veryLong(300, 'W');
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<std::string> entries;
+    std::string saved;  // the file after a save; written again by a save after loading it
+    std::vector<int> warnings;
+  } cases[] = {
+      {"31 characters",
+       "zeta\r\n" + longest + "\r\n",
+       {"carcinoma of the breast, ductal", "zeta"},
+       "carcinoma of the breast, ductal\r\nzeta\r\n",
+       {}},
+      {"longer lines",
+       "zeta\r\n" + longLine + "\r\nAlpha\n" + veryLong + "\r\nbeta",
+       {"alpha", "beta", "zeta"},
+       "alpha\r\nbeta\r\nzeta\r\n" + longLine + "\r\n" + veryLong + "\r\n",
+       {94}},
+      {"and beyond the capacity",
+       longLine + "\r\n" + NumberedKeywords(kMaxKeywords) + veryLong + "\r\nlate\r\n",
+       LinesOf(NumberedKeywords(kMaxKeywords)),
+       NumberedKeywords(kMaxKeywords) + longLine + "\r\n" + veryLong + "\r\nlate\r\n",
+       {94, 92}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(dir_.File("kw.kwl"), c.file);
+    recorder_.messages.clear();
+    KeywordList list = LoadKeywordList(settings_);
+    EXPECT_EQ(list.Entries(), c.entries);
+    std::vector<int> warnings;
+    for (const testing::ShownMessage& m : recorder_.messages) {
+      warnings.push_back(m.text == MessageText(94) ? 94 : m.text == MessageText(92) ? 92 : 0);
+      EXPECT_EQ(m.caption, "Warning");
+    }
+    EXPECT_EQ(warnings, c.warnings);
+
+    ASSERT_TRUE(Save(list));
+    EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), c.saved);
+    ASSERT_TRUE(Save(LoadKeywordList(settings_)));
+    EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), c.saved);
+  }
+}
+
+TEST_F(KeywordFileTest, AFileOfNoKeywordsButLongLinesIsLeftAsItIs) {
+  const std::string text = std::string(40, 'x') + "\r\n";
+  WriteBytes(dir_.File("kw.kwl"), text);
+  const KeywordList list = LoadKeywordList(settings_);
+  EXPECT_TRUE(list.Empty());
+  ASSERT_EQ(recorder_.messages.size(), 1u);
+  EXPECT_EQ(recorder_.messages[0].text, MessageText(94));
+  EXPECT_FALSE(Save(list));
+  EXPECT_EQ(ReadBytes(dir_.File("kw.kwl")), text);
 }
 
 TEST_F(KeywordFileTest, SaveReplacesALinkedFileWhereItLiesAndKeepsItsPermissions) {

@@ -34,6 +34,23 @@ inline LitRecord MakeKeywordRecord(const KeywordRecord& fields) {
   return r;
 }
 
+// Records that use `distinct` different keywords ("K00000" on), ten to a record, each once; the
+// authors ("A00000" on) keep the records in file order in the index.
+inline std::vector<KeywordRecord> RecordsWithDistinctKeywords(size_t distinct) {
+  const auto numbered = [](char letter, size_t n) {
+    const std::string digits = std::to_string(n);
+    return letter + std::string(5 - digits.size(), '0') + digits;
+  };
+  std::vector<KeywordRecord> records;
+  for (size_t k = 0; k < distinct; ++k) {
+    if (k % kKeywordCount == 0) {
+      records.push_back({numbered('A', records.size()), std::to_string(records.size() + 1), {}});
+    }
+    records.back().keywords.push_back(numbered('K', k));
+  }
+  return records;
+}
+
 inline void WriteKeywordDatafile(const std::string& path,
                                  const std::vector<KeywordRecord>& records) {
   std::string bytes;

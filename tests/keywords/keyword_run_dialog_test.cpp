@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "data/io.h"
+#include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
 #include "keywords/file_check_dialog.h"
@@ -89,6 +90,24 @@ TEST_F(KeywordRunDialogTest, MakeListStoresTheNameChosenAndReports) {
   EXPECT_EQ(app.settings.keywordFileName.Get(), "new");
   EXPECT_EQ(messages.shown[0].caption, "Result");
   EXPECT_EQ(messages.shown[0].style, 0x40u);
+}
+
+TEST_F(KeywordRunDialogTest, MakeListWarnsOfKeywordsBeyondTheListsCapacityBeforeAskingForAFile) {
+  AppState& app = App();
+  testing::WriteKeywordDatafile(dir.File("books.lxf"),
+                                testing::RecordsWithDistinctKeywords(kMaxKeywords + 1));
+  NoProgress progress;
+  LoadDatafile(app.datafile, app.index, progress);
+  messages.Expect(MessageText(95), 1);
+  driver.On("STOREFILE", [this](ui::Dialog& d) {
+    EXPECT_EQ(messages.shown.size(), 1u);
+    d.TypeItem(ui::kFileNameId, "new");
+    d.ClickItem(1);
+  });
+  messages.ExpectPart("16380 unique keywords are stored", 1);
+  EXPECT_EQ(Run<MakeKeywordsDialog>(203), 1);
+  EXPECT_EQ(app.keywordList.Count(), kMaxKeywords);
+  EXPECT_EQ(messages.shown[0].caption, "Warning");
 }
 
 TEST_F(KeywordRunDialogTest, MakeListWithoutAChosenFileLeavesTheListUnnamed) {

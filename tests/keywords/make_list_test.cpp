@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/io.h"
+#include "data/messages.h"
 #include "keywords/keyword_records.h"
 #include "support/fake_progress.h"
 #include "support/message_recorder.h"
@@ -34,6 +35,42 @@ TEST(MakeKeywordListTest, CountsEveryUseAndKeepsEachKeywordOnce) {
   EXPECT_EQ(progress.positions[1], 100);
   EXPECT_TRUE(books.datafile.file.IsOpen());  // the caller closes it after the file dialog
   CloseDatafile(books.datafile);
+}
+
+TEST(MakeKeywordListTest, MoreDifferentKeywordsThanTheListHoldsAreLeftOutWithAWarning) {
+  const struct {
+    const char* what;
+    size_t distinct;
+    bool usedAgain;  // the last record repeats the first keyword once more
+    bool warned;
+  } cases[] = {
+      {"just full", kMaxKeywords, true, false},
+      {"one more", kMaxKeywords + 1, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<testing::KeywordRecord> records = testing::RecordsWithDistinctKeywords(c.distinct);
+    if (c.usedAgain) records.push_back({"B", "0", {"k00000"}});
+    LoadedBooks books(records);
+    testing::MessageRecorder recorder;
+    KeywordList list;
+    FakeProgress progress;
+    const MakeListOutcome made = MakeKeywordList(books.datafile, books.index, list, progress);
+    CloseDatafile(books.datafile);
+    EXPECT_EQ(made.status, MakeListOutcome::Status::kDone);
+    EXPECT_EQ(made.total, static_cast<int64_t>(c.distinct) + (c.usedAgain ? 1 : 0));
+    EXPECT_EQ(list.Count(), kMaxKeywords);
+    EXPECT_TRUE(list.Contains("k16379"));
+    EXPECT_FALSE(list.Contains("k16380"));
+    if (c.warned) {
+      ASSERT_EQ(recorder.messages.size(), 1u);
+      EXPECT_EQ(recorder.messages[0].text, MessageText(95));
+      EXPECT_EQ(recorder.messages[0].caption, "Warning");
+      EXPECT_EQ(recorder.beeps, 1);
+    } else {
+      EXPECT_THAT(recorder.messages, ::testing::IsEmpty());
+    }
+  }
 }
 
 TEST(MakeKeywordListTest, ReportsTheTotalTheUniqueCountAndTheRate) {
