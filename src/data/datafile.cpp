@@ -11,6 +11,7 @@ namespace litdex {
 namespace {
 
 constexpr int kNoDatafileRefused = 127;
+constexpr int kChangedBehindTheList = 170;
 
 }  // namespace
 
@@ -30,17 +31,29 @@ void CurrentDatafile::Forget() {
 }
 
 bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access) {
-  datafile.file.Open(datafile.FullName(), access == DatafileAccess::kReadOnly
-                                              ? io::File::Mode::kReadOnly
-                                              : io::File::Mode::kReadWrite);
+  const std::string name = datafile.FullName();
+  datafile.file.Open(name, access == DatafileAccess::kReadOnly ? io::File::Mode::kReadOnly
+                                                                : io::File::Mode::kReadWrite);
   if (CheckIO(42, 1)) {
     datafile.Forget();
+    return false;
+  }
+  datafile.writing = access == DatafileAccess::kReadWrite;
+  if (datafile.Lists(name) && !(datafile.file.Identity() == datafile.listIdentity)) {
+    datafile.file.Close();
+    io::TakeError();
+    ShowWarning(kChangedBehindTheList, name);
+    if (datafile.listAnew) datafile.listAnew();
     return false;
   }
   return true;
 }
 
 bool CloseDatafile(CurrentDatafile& datafile) {
+  // Locked since it was opened for writing: what changed meanwhile is this program's own.
+  if (datafile.writing && datafile.Lists(datafile.file.Path())) {
+    datafile.listIdentity = datafile.file.Identity();
+  }
   datafile.file.Close();
   return !CheckIO(41, 2);
 }
@@ -165,6 +178,7 @@ bool CreateDatafile(CurrentDatafile& datafile, const std::string& directory,
     return false;
   }
   datafile.Name(directory, baseName);
+  datafile.listIdentity = {};  // a new file: the list of an old one of that name is gone
   datafile.file.Open(datafile.FullName(), io::File::Mode::kCreate);
   if (CheckIO(55, 33)) {
     datafile.Forget();

@@ -24,6 +24,16 @@ struct CurrentDatafile {
   Settings& settings;
   bool openFlag = false;
   io::File file;
+  // The file the record list was made from (by its name), as it was then or after this program's
+  // own writes since: when the file on disk is no longer that, another program changed it, and
+  // positions in the list may name other records. Not Exists() while no list is kept; a search
+  // may name another file current for a while and then this one again.
+  io::FileIdentity listIdentity;
+  std::string listName;
+  bool writing = false;  // opened for writing
+  // Called when OpenDatafile finds the file changed behind the list, after the warning: the
+  // program lists the records anew there. None in the tools, which then just fail.
+  std::function<void()> listAnew;
 
   std::string Directory() const { return settings.datafileDirectory.Get(); }
   std::string BaseName() const { return settings.datafileName.Get(); }
@@ -31,6 +41,10 @@ struct CurrentDatafile {
   std::string FullName() const;
   // Names a datafile in the settings (does not load it).
   void Name(const std::string& directory, const std::string& baseName);
+  // Whether the record list was made from the file of this name.
+  bool Lists(const std::string& fullName) const {
+    return listIdentity.Exists() && listName == fullName;
+  }
   // No current datafile: the flag, the base name and the directory cleared.
   void Forget();
 };
@@ -40,10 +54,14 @@ struct CurrentDatafile {
 // file.
 enum class DatafileAccess { kReadWrite, kReadOnly };
 
-// Opens the current datafile (for reading and writing unless told otherwise). On failure reports
-// message 42 (site 1), leaves no current datafile and returns false.
+// Opens the current datafile (for reading and writing unless told otherwise, and then locked
+// for writing until it is closed). On failure reports message 42 (site 1), leaves no current
+// datafile and returns false. A file that another program changed since the record list was
+// made is not acted on: warning 170 names it, listAnew runs, and the result is false with the
+// datafile still current.
 bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access = DatafileAccess::kReadWrite);
-// Closes it; on failure reports message 41 (site 2) and returns false.
+// Closes it; on failure reports message 41 (site 2) and returns false. After a write (an open
+// for writing) the list stands for the file as this program left it.
 bool CloseDatafile(CurrentDatafile& datafile);
 
 // Record access on any file of records; the caller checks the result with its own message. A

@@ -89,8 +89,7 @@ bool FailFromErrno() { return FailWith(ErrorFromErrno(errno)); }
 FileIdentity IdentityFrom(const struct stat& st) {
   return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
           static_cast<int64_t>(st.st_size),
-          int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec,
-          int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec};
+          int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 // The write locks this process holds. An OFD lock belongs to one open file description, so a
@@ -642,6 +641,7 @@ bool Replacement::Rename() {
   if (!io::Rename(temporary_.Path(), target_)) return false;
   const size_t slash = target_.rfind('/');
   SyncDirectory(slash == std::string::npos ? std::string() : target_.substr(0, slash + 1));
+  replaced_ = IdentityOf(target_);
   ReleaseTemporaryLock();
   lock_.Release();
   return Succeed();

@@ -56,13 +56,12 @@ void InjectPathFault(const std::string& path, Op op, int error);
 void ClearFaults();
 
 // What tells one file from another (device and inode, whatever names lead to it), and whether
-// its contents changed since (size, modification and change times).
+// its contents changed since (size and modification time).
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;
   int64_t size = -1;  // -1: no file
   int64_t modified = 0;  // nanoseconds
-  int64_t changed = 0;
 
   bool Exists() const { return size >= 0; }
   bool SameFile(const FileIdentity& other) const {
@@ -201,6 +200,8 @@ class Replacement {
   // Puts the closed temporary file in the target's place, then syncs the directory (a directory
   // that cannot be synced is no failure: the rename has happened).
   bool Rename();
+  // The file that replaced the target, as it was before the lock on it was let go.
+  const FileIdentity& Replaced() const { return replaced_; }
   // Closes and removes the temporary file; keeps the pending error as it was.
   void Discard();
 
@@ -214,6 +215,7 @@ class Replacement {
   File temporary_;
   bool created_ = false;
   bool inPlace_ = false;
+  FileIdentity replaced_;
   bool temporaryLocked_ = false;
   uint64_t temporaryDevice_ = 0;
   uint64_t temporaryInode_ = 0;

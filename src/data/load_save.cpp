@@ -22,10 +22,14 @@ int GaugeTotal(const std::string& path) {
 struct LoadPlan {
   int records = 0;
   int loadable = 0;
+  io::FileIdentity opened;  // the file as it was when the load began
+  std::string name;
 };
 
 LoadPlan PlanLoad(CurrentDatafile& datafile, const RecordIndex& index) {
   LoadPlan plan;
+  plan.opened = datafile.file.Identity();
+  plan.name = datafile.file.Path();
   plan.records = std::max(RecordCount(datafile.file), 0);
   io::TakeError();
   plan.loadable = std::min(plan.records, RecordIndex::kMaxEntries - index.Count());
@@ -41,6 +45,10 @@ bool EndLoad(CurrentDatafile& datafile, RecordIndex& index, const LoadPlan& plan
   const int read = static_cast<int>(entries.size());
   index.InsertAll(std::move(entries));
   const bool closed = CloseDatafile(datafile);
+  // The list stands for the file as it was opened: a change by another program while it was read
+  // (a tool's read does not lock) shows at the next open.
+  datafile.listIdentity = plan.opened;
+  datafile.listName = plan.name;
   if (!complete) {
     index.SetTail(read, plan.records - read);
   } else if (plan.loadable < plan.records) {
@@ -48,6 +56,12 @@ bool EndLoad(CurrentDatafile& datafile, RecordIndex& index, const LoadPlan& plan
     ShowWarning(91);
   }
   return complete && closed;
+}
+
+// Opens the datafile to make its record list anew: the list it replaces is no longer checked.
+bool OpenList(CurrentDatafile& datafile, DatafileAccess access) {
+  datafile.listIdentity = {};
+  return OpenDatafile(datafile, access);
 }
 
 // Where a share of a shared load failed to read.
@@ -87,7 +101,7 @@ void DatafileReplacement::Discard() {
 
 bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progress,
                   DatafileAccess access) {
-  if (!OpenDatafile(datafile, access)) return false;
+  if (!OpenList(datafile, access)) return false;
   const int total = GaugeTotal(datafile.file.Path());
   const LoadPlan plan = PlanLoad(datafile, index);
   GaugeSteps gauge(progress, total);
@@ -110,7 +124,7 @@ bool LoadDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
 
 bool LoadDatafileShared(CurrentDatafile& datafile, RecordIndex& index, RecordVisitor& visitor,
                         DatafileAccess access) {
-  if (!OpenDatafile(datafile, access)) return false;
+  if (!OpenList(datafile, access)) return false;
   const LoadPlan plan = PlanLoad(datafile, index);
   const auto loadable = static_cast<size_t>(plan.loadable);
   const int shares = SharesFor(loadable, kRecordsPerShare);
@@ -179,6 +193,8 @@ bool SaveDatafile(CurrentDatafile& datafile, RecordIndex& index, Progress& progr
     return false;
   }
   if (!replacement.Commit()) return false;
+  datafile.listIdentity = replacement.Replaced();
+  datafile.listName = datafile.FullName();
   for (int i = 0; i < count; ++i) index.At(i).position = i;
   if (index.TailCount() > 0) index.SetTail(count, index.TailCount());
   return true;

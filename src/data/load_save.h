@@ -49,6 +49,8 @@ class DatafileReplacement {
   bool Commit();
   // Closes and removes the temporary file (no message).
   void Discard();
+  // The datafile as Commit left it.
+  const io::FileIdentity& Replaced() const { return replacement_.Replaced(); }
 
  private:
   io::Replacement replacement_;

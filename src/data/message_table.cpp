@@ -84,6 +84,8 @@ const std::map<int, const char*>& Table() {
       {127, "This file is no datafile: its size is not a whole number of records, so the "
             "records would overwrite its end. Nothing is written into it."},
       {130, "Problem creating ASCII file\nI/O Error # "},
+      {170, "Another program has changed this datafile since its records were listed here, so "
+            "nothing was done: the records are listed anew from the file as it is now.\n\n"},
       {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {150, "Problem reading the file to import\nI/O Error # "},
@@ -111,6 +113,9 @@ const std::map<int, const char*>& Explanations() {
       {15, "Invalid drive number."},
       {16, "Cannot remove current directory."},
       {17, "Cannot rename across drives."},
+      // Our own: the lock another Litdex holds while it writes the file.
+      {33, "Another program is changing this file and did not finish in time, so it was left "
+           "alone. Try again when that program has finished."},
       {100, "There was a disk read error. Run chkdsk or a similar program to avoid file problems"},
       {101, "There was a problem writing to a file. Check for available disk space"},
       {102, "File not assigned."},

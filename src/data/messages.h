@@ -47,5 +47,7 @@ bool CheckIO(int messageId, int siteCode);
 void ShowMessage(int textId, int captionId);
 // Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning".
 void ShowWarning(int textId);
+// The same with a text after it, such as the name of the file it is about.
+void ShowWarning(int textId, const std::string& detail);
 
 }  // namespace litdex

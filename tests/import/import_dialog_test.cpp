@@ -197,6 +197,7 @@ TEST_F(ImportCommandTest, FailureRows) {
     WriteDatafile(datafile, {{"Old, A.", "1"}});
     App().datafile.Name(dir.Path(), "lit");
     App().datafile.openFlag = true;
+    App().datafile.listIdentity = {};  // written anew here: the last row's list is not of it
     row.inject();
     messages.ExpectPart(IoErrorText(row.message, row.error, row.site), kIdOk);
     if (row.error == 5 || row.error == 101) messages.ExpectPart("", kIdOk);  // the explanation

@@ -121,12 +121,9 @@ TEST(KeywordIndexTest, OnlyTitleAbstractAndKeywordsAreSearchedAndNoMatchCrossesT
   SetField(stored, Field::kJournal, "cell journal");
   SetField(stored, Field::kYear, "cell");
   LoadedBooks books({r, {"Second", "2", {}, "title ends in ab", "cd starts the abstract"}});
-  {
-    io::File file;
-    ASSERT_TRUE(file.Open(books.File(), io::File::Mode::kReadWrite));
-    ASSERT_TRUE(WriteRecord(file, 0, stored));
-    file.Close();
-  }
+  ASSERT_TRUE(OpenDatafile(books.datafile));
+  ASSERT_TRUE(WriteRecord(books.datafile.file, 0, stored));
+  ASSERT_TRUE(CloseDatafile(books.datafile));
   EXPECT_EQ(FastIndex(books, ListOf({"cell", "abcd", "bc", "ab", ""})), "ab\t1, 2\r\n");
 }
 

@@ -395,6 +395,10 @@ TEST_F(RecordManagerDialogTest, LeavingWithoutADeleteLeavesTheFileAlone) {
   UseRecords(FiveRecords());
   const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
   std::filesystem::last_write_time(DatafilePath(), past);
+  // Listed again as it is now: a time set behind the program's back is a change of the file.
+  App().index.Clear();
+  testing::FakeProgress progress;
+  ASSERT_TRUE(LoadDatafile(App().datafile, App().index, progress));
   const std::string before = FileBytes();
   answers = {kIdNo};
   driver.On("ADD", [](ui::Dialog& d) { d.ClickItem(2); });
