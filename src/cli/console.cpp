@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/settings_file.h"
@@ -99,6 +100,26 @@ std::optional<SplitName> SplitFileArgument(const std::string& argument, std::str
   }
   if (name.directory.empty()) name.directory = "./";
   return name;
+}
+
+bool RefusedAsInput(const std::string& out, std::initializer_list<std::string> inputs,
+                    std::string_view what) {
+  for (const std::string& input : inputs) {
+    if (io::SameFile(out, input)) {
+      std::cerr << "litdex-cli: " << out << " is " << what << "\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DatafileLock::Take(const std::string& path, Missing missing) {
+  const bool creates = missing == Missing::kCreated && !io::Exists(path);
+  // Opened to append, a missing file is created without ever emptying one that is there (another
+  // writer may have made it meanwhile).
+  file_.Open(path, missing == Missing::kCreated ? io::File::Mode::kAppend
+                                                : io::File::Mode::kReadWrite);
+  return creates ? !CheckIO(55, 33) : !CheckIO(42, 1);
 }
 
 bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the command-line companion shares between its subcommands.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,26 @@ std::optional<std::string> UnescapedText(std::string_view utf8, std::string& pro
 // `extension` (any case); nullopt (after a message naming `what`) otherwise.
 std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,
                                            std::string_view what);
+
+// True, after a message, when the output `out` is one of the files a subcommand reads (the same
+// file through a link of either kind): nothing is written over what the work is made from.
+// `what` names them in the message.
+bool RefusedAsInput(const std::string& out, std::initializer_list<std::string> inputs,
+                    std::string_view what);
+
+// The write lock of a datafile, held for the whole of a subcommand that reads it and then changes
+// it, so that no other writer comes between the reading and the writing (the program's own opens
+// in between share it).
+class DatafileLock {
+ public:
+  enum class Missing { kRefused, kCreated };
+  // Takes the lock of `path`, creating an empty datafile there when it is missing and `missing`
+  // says so; false after message 42 (site 1) when it cannot be had.
+  bool Take(const std::string& path, Missing missing);
+
+ private:
+  io::File file_;
+};
 
 // Names the datafile of a "NAME.lxf" argument current in `datafile`; false (after a message)
 // when the name does not end in ".lxf".

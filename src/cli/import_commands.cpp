@@ -22,6 +22,7 @@ namespace {
 
 // INTO.lxf made current as the program makes a datafile current, created when missing.
 struct Into {
+  DatafileLock lock;  // held until the import has ended, and left after the clean-up below
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile{settings};
   RecordIndex index;
@@ -44,15 +45,14 @@ std::optional<int> Prepare(const std::string& source, const std::string& intoNam
   if (!CheckSourceFound(source)) return kExitFailed;
   const std::string into_ = into.datafile.FullName();
   if (!CheckNotIntoItself(source, into_)) return kExitUsage;
-  if (!io::Exists(into_)) {
-    const std::string directory = into.datafile.Directory();
-    const std::string base = into.datafile.BaseName();
-    if (!CreateDatafile(into.datafile, directory, base) || !CloseDatafile(into.datafile)) {
-      return kExitFailed;
-    }
-    into.created = true;
-    into.datafile.openFlag = true;
+  const bool existed = io::Exists(into_);
+  if (!existed && !CheckSettingsName(into.datafile.Directory(), into.datafile.BaseName())) {
+    return kExitFailed;
   }
+  // Another import into the same file waits until this one has ended: each appends to all the
+  // records the other left.
+  if (!into.lock.Take(into_, DatafileLock::Missing::kCreated)) return kExitFailed;
+  into.created = !existed;
   NoProgress progress;
   if (!LoadDatafile(into.datafile, into.index, progress)) return kExitFailed;
   return std::nullopt;

@@ -95,7 +95,7 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   }
   if (out == "-") out.clear();
   // An export over its own datafile would replace the user's records with text.
-  if (!out.empty() && io::Exists(out) && io::RealPath(out) == io::RealPath(path)) {
+  if (!out.empty() && io::SameFile(out, named.FullName())) {
     return usage(out + " is the datafile itself");
   }
 

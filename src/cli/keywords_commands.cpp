@@ -47,6 +47,7 @@ int RunKeywords(const Arguments& args) {
   if (!NameKeywordFile(args.positional[1], out)) return kExitUsage;
   const std::string outPath = ResolveName(out.keywordFileDirectory.Get() +
                                           out.keywordFileName.Get() + kKeywordFileExtension);
+  if (RefusedAsInput(outPath, {loaded.datafile.FullName()}, "the datafile")) return kExitUsage;
   if (RefusedAsExisting(outPath, args)) return kExitFailed;
   NoProgress progress;
   // A partly read datafile would give a list that lacks keywords: no list is written from it.
@@ -81,12 +82,9 @@ int RunIndex(const Arguments& args) {
       ResolveName(loaded.settings.keywordFileDirectory.Get() +
                   loaded.settings.keywordFileName.Get() + kKeywordFileExtension);
   // Not even --force writes the index over what it is made from.
-  if (!toStandardOutput) {
-    const std::string out = io::RealPath(outPath);
-    if (out == io::RealPath(loaded.datafile.FullName()) || out == io::RealPath(listPath)) {
-      std::cerr << "litdex-cli: " << outPath << " is the datafile or the keyword list\n";
-      return kExitUsage;
-    }
+  if (!toStandardOutput && RefusedAsInput(outPath, {loaded.datafile.FullName(), listPath},
+                                          "the datafile or the keyword list")) {
+    return kExitUsage;
   }
   const KeywordList list = LoadKeywordList(loaded.settings);
   // The program takes an unreadable keyword file for an empty list; asked for by name, it is

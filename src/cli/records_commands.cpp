@@ -146,6 +146,9 @@ int RunCompact(const Arguments& args) {
   NamedDatafile named;
   if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
   NoProgress progress;
+  // No other writer may add records between the load and the save: they would be lost.
+  DatafileLock lock;
+  if (!lock.Take(named.datafile.FullName(), DatafileLock::Missing::kRefused)) return kExitFailed;
   // A partly read datafile is never written back: the unread records would be lost.
   if (!LoadDatafile(named.datafile, named.index, progress)) return kExitFailed;
   return SaveDatafile(named.datafile, named.index, progress) ? kExitOk : kExitFailed;

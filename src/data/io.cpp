@@ -20,6 +20,7 @@ namespace {
 // Each thread has its own pending error: a helper thread that reads never disturbs the error
 // another thread is about to check.
 thread_local int pendingError = 0;
+thread_local std::string lockedPath;
 
 struct Fault {
   Op op;
@@ -85,6 +86,11 @@ bool FailWith(int error) {
 }
 
 bool FailFromErrno() { return FailWith(ErrorFromErrno(errno)); }
+
+bool FailLocked(const std::string& path) {
+  lockedPath = path;
+  return FailWith(kLockViolation);
+}
 
 FileIdentity IdentityFrom(const struct stat& st) {
   return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
@@ -188,7 +194,7 @@ bool RemoveLeftover(const std::string& name, int waitMilliseconds) {
                                                       : LockResult::kUnsupported;
     if (lock == LockResult::kTimedOut) {
       ::close(fd);
-      return FailWith(kLockViolation);
+      return FailLocked(name);
     }
     struct stat now;
     const bool same = ::lstat(name.c_str(), &now) == 0 && SameInode(now, opened);
@@ -210,7 +216,10 @@ FileIdentity IdentityOf(const std::string& path) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  return IdentityOf(a).SameFile(IdentityOf(b));
+  const FileIdentity first = IdentityOf(a);
+  const FileIdentity second = IdentityOf(b);
+  if (first.Exists() && second.Exists()) return first.SameFile(second);
+  return RealPath(a) == RealPath(b);
 }
 
 void SetLockWait(int milliseconds) { lockWaitMilliseconds = std::max(milliseconds, 0); }
@@ -247,6 +256,8 @@ int ErrorFromErrno(int errnoValue) {
 }
 
 int PendingError() { return pendingError; }
+
+const std::string& LockedPath() { return lockedPath; }
 
 int TakeError() { return std::exchange(pendingError, 0); }
 
@@ -311,7 +322,9 @@ bool File::Fails(Op op) { return Injected(op, path_); }
 bool File::Open(const std::string& path, Mode mode) {
   Release();
   path_ = path;
-  if (Fails(mode == Mode::kCreate ? Op::kCreate : Op::kOpen)) return false;
+  // An append to a file that is not there yet creates it.
+  const bool creates = mode == Mode::kCreate || (mode == Mode::kAppend && !Exists(path));
+  if (Fails(creates ? Op::kCreate : Op::kOpen)) return false;
   if ((mode == Mode::kReadWrite || mode == Mode::kAppend || mode == Mode::kProbe) &&
       Fails(Op::kOpenForWriting)) {
     return false;
@@ -355,7 +368,7 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
       const LockResult result = LockFile(fd, st, lockWaitMilliseconds);
       if (result == LockResult::kTimedOut) {
         ::close(fd);
-        return FailWith(kLockViolation);
+        return FailLocked(path);
       }
       struct stat now;
       if (result == LockResult::kLocked) {
@@ -379,7 +392,7 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
     ClearNonBlocking(fd);
     return Succeed();
   }
-  return FailWith(kLockViolation);
+  return FailLocked(path);
 }
 
 bool File::Seek(int64_t offset) {

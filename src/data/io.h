@@ -27,6 +27,8 @@ int ErrorFromErrno(int errnoValue);
 // The pending error of the last file operation of this thread: every operation sets it (0 on
 // success).
 int PendingError();
+// The file whose lock the last kLockViolation of this thread waited for in vain.
+const std::string& LockedPath();
 // Returns the pending error and clears it.
 int TakeError();
 void SetError(int error);
@@ -72,7 +74,8 @@ struct FileIdentity {
 
 // The identity of the file a path names (links followed); not Exists() when there is none.
 FileIdentity IdentityOf(const std::string& path);
-// True when both paths name one existing file, through links of either kind.
+// True when both paths name one file: the same device and inode, through links of either kind;
+// or, while one of them is not there yet, the same path once links are resolved.
 bool SameFile(const std::string& a, const std::string& b);
 
 // How long a writer waits for another program to let go of a file's write lock before it gives

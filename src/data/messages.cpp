@@ -40,8 +40,18 @@ bool CheckIO(int messageId, int siteCode) {
   if (text.size() > 255) text.resize(255);
   MessageBox(text, MessageText(33), kMbOk | kMbIconStop | kMbSystemModal);
   if (const char* explanation = ExplanationText(error)) {
-    MessageBox(explanation, "Explanation", kMbOk | kMbTaskModal);
+    // A lock names the file, which the message does not: the user can see which program to end.
+    const std::string lockedFile =
+        error == io::kLockViolation ? "\n\n" + io::LockedPath() : std::string();
+    MessageBox(explanation + lockedFile, "Explanation", kMbOk | kMbTaskModal);
   }
+  return true;
+}
+
+bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId) {
+  if (!io::SameFile(target, own)) return false;
+  Beep(0);
+  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation);
   return true;
 }
 

@@ -43,6 +43,10 @@ const char* ExplanationText(int error);
 // number and the site code, then the explanation when there is one, and returns true.
 bool CheckIO(int messageId, int siteCode);
 
+// True, after a beep and the message text `textId` under "Warning", when `target` names the very
+// file `own` does (io::SameFile): output into the file it is read from is refused.
+bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId);
+
 // Beeps and shows a text and caption from the message table with an OK button.
 void ShowMessage(int textId, int captionId);
 // Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning".

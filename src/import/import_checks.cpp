@@ -15,7 +15,8 @@ bool CheckSourceFound(const std::string& source) {
 }
 
 bool CheckNotIntoItself(const std::string& source, const std::string& datafileName) {
-  if (!EqualsIgnoringCase(io::RealPath(source), io::RealPath(datafileName)) &&
+  if (!io::SameFile(source, datafileName) &&
+      !EqualsIgnoringCase(io::RealPath(source), io::RealPath(datafileName)) &&
       !EqualsIgnoringCase(source, datafileName)) {
     return true;
   }

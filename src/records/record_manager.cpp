@@ -86,13 +86,6 @@ std::vector<int> HitsAt(const std::vector<int>& positions, const RecordIndex& in
   return hits;
 }
 
-bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId) {
-  if (io::RealPath(target) != io::RealPath(own)) return false;
-  Beep(0);
-  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation);
-  return true;
-}
-
 void AppendCapped(std::string& collected, std::string_view text, size_t limit) {
   if (collected.size() >= limit) return;
   collected.append(text.substr(0, limit - collected.size()));

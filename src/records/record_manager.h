@@ -50,9 +50,6 @@ std::vector<int> HitPositions(const std::vector<int>& hits, const RecordIndex& i
 // index was made anew. A position no entry holds is dropped.
 std::vector<int> HitsAt(const std::vector<int>& positions, const RecordIndex& index);
 
-// True, after a beep and the message text `textId` under "Warning", when `target` names the very
-// file `own` does: output into the file it is read from is refused.
-bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId);
 
 // Appends as much of the text as keeps the whole within the limit.
 void AppendCapped(std::string& collected, std::string_view text, size_t limit);
