@@ -563,7 +563,7 @@ class BibtexReader {
 
   struct Macro {
     std::string text;
-    bool cut;  // its own value got less of a macro than that held
+    bool cut;  // its value got less of another macro than that held: whatever uses it is cut too
   };
 
   // Appends a macro's text as far as the value stays within kExpandedMost and the file's macros
