@@ -1,7 +1,7 @@
 // Reading today's citation formats and writing them: 10,000 RIS records (about 10 MB) of the
 // corpus generator read and appended to a datafile with their index entries, as an import does
-// (bench/import.sh ris times the whole litdex-cli import); the readers alone; and the writers
-// over a full datafile.
+// (bench/import.sh ris times the whole litdex-cli import); the readers alone, and on files of
+// more and more byte-order marks; and the writers over a full datafile.
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +85,23 @@ void BM_ReadBibtex(benchmark::State& state) {
       state, Source("corpus.bib", "export bibtex " + CorpusDirectory() + "corpus.lxf -o"));
 }
 BENCHMARK(BM_ReadBibtex)->Unit(benchmark::kMillisecond);
+
+// Byte-order marks, `n` in a row and then one at the start of each of `n` records, as in a file
+// joined from `n` exports: the time per byte stays the same at every size (the complexity fit
+// says whether it does).
+void BM_ReadMarks(benchmark::State& state) {
+  const auto n = static_cast<size_t>(state.range(0));
+  std::string source;
+  for (size_t i = 0; i < n; ++i) source += "\xEF\xBB\xBF";
+  for (size_t i = 0; i < n; ++i) source += "\xEF\xBB\xBFTY  - JOUR\nTI  - T\nER  - \n";
+  BM_Read<InterchangeFormat::kRis>(state, source);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadMarks)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // Each writer over the full corpus datafile (16,380 records).
 void BM_Write(benchmark::State& state) {

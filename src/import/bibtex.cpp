@@ -1,6 +1,7 @@
 // BibTeX: @type{key, field = value, ...} entries among free text, values in braces or quotes,
 // numbers or @string macros joined by #, with LaTeX's accent commands decoded.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -11,6 +12,16 @@
 
 namespace litdex {
 namespace {
+
+// A value that macros make grows no further than this: the longest field (the abstract's 1499
+// characters) with room for the LaTeX that spells its characters. Macros that each join the one
+// before to itself would otherwise double a value with every line of a file of a few hundred
+// bytes until memory ran out.
+constexpr size_t kExpandedMost = 4096;
+// What macros bring into the values of one file, all together: four times the file's own size
+// and this much more, so that many values each at kExpandedMost cannot take the memory and time
+// of a file a thousand times as long either.
+constexpr size_t kExpansionRoom = 1 << 20;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -341,6 +352,21 @@ std::vector<std::string> Names(std::string_view raw) {
   return names;
 }
 
+// Pages with the en and em dashes that "--" and "---" became written "-" again.
+std::string PlainDashes(std::string_view pages) {
+  std::string out;
+  out.reserve(pages.size());
+  for (size_t i = 0; i < pages.size();) {
+    if (pages.compare(i, 3, "\u2013") == 0 || pages.compare(i, 3, "\u2014") == 0) {
+      out += '-';
+      i += 3;
+    } else {
+      out += pages[i++];
+    }
+  }
+  return out;
+}
+
 uint8_t TypeCode(const std::string& type) {
   static const std::map<std::string, uint8_t> kTypes = {
       {"article", 1},    {"book", 2},       {"inbook", 2},        {"incollection", 2},
@@ -353,13 +379,14 @@ uint8_t TypeCode(const std::string& type) {
 
 class BibtexReader {
  public:
-  BibtexReader(std::string_view text, EntryReporter& reporter) : s_(text), reporter_(reporter) {
+  BibtexReader(std::string_view text, EntryReporter& reporter)
+      : s_(text), reporter_(reporter), room_(4 * text.size() + kExpansionRoom) {
     const char* const months[] = {"January",   "February", "March",    "April",
                                   "May",       "June",     "July",     "August",
                                   "September", "October",  "November", "December"};
     const char* const names[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                  "jul", "aug", "sep", "oct", "nov", "dec"};
-    for (int m = 0; m < 12; ++m) macros_[names[m]] = months[m];
+    for (int m = 0; m < 12; ++m) macros_[names[m]] = {months[m], false};
   }
 
   void Run() {
@@ -452,9 +479,10 @@ class BibtexReader {
       Group(close == '}' ? '{' : '(', close, ignored);
       return std::nullopt;
     }
+    bool cut = false;  // a value of the item got less of a macro than the macro holds
     if (type == "preamble") {
       std::string ignored;
-      if (Value(line, ignored)) Expect(close, std::string(1, close));
+      if (Value(line, ignored, cut)) Expect(close, std::string(1, close));
       return std::nullopt;
     }
     if (type == "string") {
@@ -462,10 +490,10 @@ class BibtexReader {
       const std::string name = Name();
       std::string value;
       if (name.empty()) return Fail("expected a macro name"), std::nullopt;
-      if (!Expect('=', "=") || !Value(line, value)) return std::nullopt;
+      if (!Expect('=', "=") || !Value(line, value, cut)) return std::nullopt;
       SkipBlanks();
       if (p_ < s_.size() && s_[p_] == ',') ++p_;
-      if (Expect(close, std::string(1, close))) macros_[name] = value;
+      if (Expect(close, std::string(1, close))) macros_[name] = {std::move(value), cut};
       return std::nullopt;
     }
     // The key: anything up to the comma.
@@ -481,7 +509,7 @@ class BibtexReader {
         const std::string field = Name();
         if (field.empty()) return Fail("expected a field name"), std::nullopt;
         std::string value;
-        if (!Expect('=', "= after " + field) || !Value(line, value)) return std::nullopt;
+        if (!Expect('=', "= after " + field) || !Value(line, value, cut)) return std::nullopt;
         if (!fields.emplace(field, std::move(value)).second)
           reporter_.Warn(line, "repeated field " + field + " ignored");
         SkipBlanks();
@@ -493,11 +521,14 @@ class BibtexReader {
       }
     }
     if (!Expect(close, "a comma or the end of the entry")) return std::nullopt;
-    return Texts(type, fields);
+    CitationTexts texts = Texts(type, fields);
+    if (cut) texts.cut = "macro expansion";
+    return texts;
   }
 
-  // Pieces joined by "#": braced or quoted texts, numbers and macros, as raw LaTeX.
-  bool Value(int line, std::string& value) {
+  // Pieces joined by "#": braced or quoted texts, numbers and macros, as raw LaTeX. `cut` is set
+  // when a macro's text did not fit whole.
+  bool Value(int line, std::string& value, bool& cut) {
     for (;;) {
       SkipBlanks();
       if (p_ >= s_.size()) return Fail("the file ends inside the entry");
@@ -516,7 +547,7 @@ class BibtexReader {
         if (it == macros_.end()) {
           reporter_.Warn(line, "unknown macro " + name + " taken as empty");
         } else {
-          value += it->second;
+          Expand(it->second, value, cut);
         }
       } else {
         return Fail("expected a value");
@@ -528,6 +559,27 @@ class BibtexReader {
       }
       return true;
     }
+  }
+
+  struct Macro {
+    std::string text;
+    bool cut;  // its value got less of another macro than that held: whatever uses it is cut too
+  };
+
+  // Appends a macro's text as far as the value stays within kExpandedMost and the file's macros
+  // within their room; sets `cut` when some of it is left out (or was already).
+  void Expand(const Macro& macro, std::string& value, bool& cut) {
+    const std::string& text = macro.text;
+    size_t n =
+        std::min({text.size(), room_, kExpandedMost - std::min(value.size(), kExpandedMost)});
+    // Not inside a UTF-8 character, which has at most three bytes after its first.
+    const auto inside = [&text](size_t at) {
+      return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    for (int back = 0; back < 3 && n > 0 && inside(n); ++back) --n;
+    value.append(text, 0, n);
+    room_ -= n;
+    cut = cut || macro.cut || n < text.size();
   }
 
   // A group from its opening to its matching close; gives what is inside. An entry that never
@@ -593,11 +645,7 @@ class BibtexReader {
                                   "institution", "school", "organization", "howpublished"}));
     journal.volume = Decoded(first({"volume"}));
     journal.issue = Decoded(first({"number", "issue"}));
-    journal.pages = Decoded(first({"pages"}));
-    for (const char* dash : {"—", "–"}) {
-      for (size_t at; (at = journal.pages.find(dash)) != std::string::npos;)
-        journal.pages.replace(at, std::string_view(dash).size(), "-");
-    }
+    journal.pages = PlainDashes(Decoded(first({"pages"})));
     t.journal = ComposeJournal(journal);
     const std::string keywords = Decoded(first({"keywords"}));
     size_t start = 0;
@@ -615,7 +663,8 @@ class BibtexReader {
   size_t p_ = 0;
   size_t counted_ = 0;
   int line_ = 1;
-  std::map<std::string, std::string> macros_;
+  std::map<std::string, Macro> macros_;
+  size_t room_;         // what macros may still bring into the file's values
   std::string broken_;  // why the entry being read is broken; empty while it is not
 };
 

@@ -32,6 +32,38 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+enum class Utf16 { kNone, kLittleEndian, kBigEndian };
+
+// UTF-16 without a byte-order mark, told by where the NULs of its first characters stand: the
+// formats read here begin in ASCII, each of whose characters is a NUL and a byte other than NUL
+// in UTF-16, while 8-bit text holds no NUL at all.
+Utf16 UnmarkedUtf16(std::string_view bytes) {
+  const size_t units = std::min<size_t>(bytes.size() / 2, 64);
+  size_t little = 0, big = 0;
+  for (size_t i = 0; i < units; ++i) {
+    const bool first = bytes[2 * i] != '\0', second = bytes[2 * i + 1] != '\0';
+    little += first && !second;
+    big += !first && second;
+  }
+  if (2 * little >= units && little > big) return Utf16::kLittleEndian;
+  if (2 * big >= units && big > little) return Utf16::kBigEndian;
+  return Utf16::kNone;
+}
+
+// Exports joined with cat keep their marks at the start of each part: none of them is text. One
+// pass, however many there are.
+void DropByteOrderMarks(std::string& text) {
+  size_t kept = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\xEF' && text.compare(i, 3, "\xEF\xBB\xBF") == 0) {
+      i += 3;
+    } else {
+      text[kept++] = text[i++];
+    }
+  }
+  text.resize(kept);
+}
+
 // A text of a field stored as the record keeps it: line breaks as CR LF where the field may
 // hold them (else a blank), every other control character a blank.
 std::string StoredText(std::string_view utf8, bool multiLine) {
@@ -99,11 +131,12 @@ std::string SourceText(std::string_view bytes) {
     text = bytes.substr(3);  // ill-formed bytes in it become '?' when stored
   } else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
     text = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+  } else if (const Utf16 order = UnmarkedUtf16(bytes); order != Utf16::kNone) {
+    text = Utf16ToUtf8(bytes, order == Utf16::kBigEndian);
   } else {
     text = IsUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
   }
-  // Exports joined with cat keep their marks at the start of each part: none of them is text.
-  for (size_t at = 0; (at = text.find("\xEF\xBB\xBF", at)) != std::string::npos;) text.erase(at, 3);
+  DropByteOrderMarks(text);
   return text;
 }
 
@@ -116,7 +149,7 @@ bool HasContent(const CitationTexts& texts) {
 LitRecord StoreCitation(const CitationTexts& texts, std::string& cut) {
   LitRecord record;
   ClearRecord(record);
-  cut.clear();
+  cut = texts.cut;
   // Authors: whole names as far as they fit, so that no name is left half.
   std::string authors;
   bool authorsCut = false;
@@ -185,7 +218,8 @@ LitRecord StoreCitation(const CitationTexts& texts, std::string& cut) {
 
 bool EntryReporter::Deliver(const CitationTexts& texts, int line) {
   if (!HasContent(texts)) {
-    Skip(line, "no authors, title or journal, entry skipped");
+    const std::string cut = texts.cut.empty() ? "" : " (" + texts.cut + " cut)";
+    Skip(line, "no authors, title or journal" + cut + ", entry skipped");
     return true;
   }
   std::string cut;

@@ -51,8 +51,9 @@ ImportReport ReadInterchange(InterchangeFormat format, std::string_view bytes,
                              const CitationSink& sink);
 
 // The source as UTF-8: a byte-order mark says what it is (UTF-8, UTF-16 of either order);
-// without one, text that is well-formed UTF-8 is taken as UTF-8 and anything else as
-// Windows-1252, the encoding of older exports.
+// without one, text whose first characters have the NULs of UTF-16 is UTF-16 of the order they
+// show, text that is well-formed UTF-8 is taken as UTF-8 and anything else as Windows-1252, the
+// encoding of older exports. Byte-order marks inside the text are left out.
 std::string SourceText(std::string_view bytes);
 
 // A citation's texts as a reader found them, in UTF-8, before they are stored.
@@ -63,6 +64,9 @@ struct CitationTexts {
   std::string abstractEnd;
   std::vector<std::string> keywords;
   uint8_t type = 1;
+  // What the reader had to cut already, named as StoreCitation names its cuts; empty when
+  // nothing was.
+  std::string cut;
 };
 
 // True when the citation has any text worth a record (an author, a title or a journal).
@@ -72,7 +76,7 @@ bool HasContent(const CitationTexts& texts);
 // lacks transliterated, line breaks as CR LF where a field may hold them and blanks elsewhere,
 // authors joined by "; " as far as whole names fit, keywords lower-cased (A to Z) without
 // repeats, the first ten; each text cut to its field. Status Out. `cut` names what had to be cut
-// ("abstract, keywords beyond the tenth"), empty when nothing was.
+// ("abstract, keywords beyond the tenth"), the reader's own cuts first, empty when nothing was.
 LitRecord StoreCitation(const CitationTexts& texts, std::string& cut);
 
 // What a reader hands its entries to: stores each citation, gives it to the sink and keeps the

@@ -133,6 +133,7 @@ TEST(BibtexReader, EntryTypesAndWhereTheJournalComesFrom) {
       {"@techreport{k, title={T}, institution={CERN}, number={42}}", 3, "CERN, (42)"},
       {"@manual{k, title={T}, organization={ACME}}", 3, "ACME"},
       {"@inproceedings{k, title={T}, booktitle={Proc. X}, pages={1--9}}", 4, "Proc. X, 1-9"},
+      {"@article{k, title={T}, journal={Cell}, pages={5---9}}", 1, "Cell, 5-9"},
       {"@phdthesis{k, title={T}, school={MIT}}", 5, "MIT"},
       {"@online{k, title={T}, date={2020-05-01}}", 5, ""},
       {"@misc{k, title={T}, howpublished={Web page}}", 5, "Web page"},
@@ -173,6 +174,77 @@ TEST(BibtexReader, BrokenEntriesAreSkippedWithTheirLinesAndTheRestIsRead) {
                                   "line 7: no authors, title or journal, entry skipped",
                                   "line 8: expected a comma or the end of the entry, entry skipped",
                               }));
+}
+
+TEST(BibtexReader, MacroExpansionIsCappedAndTheEntryReportedCut) {
+  // Each macro joins the one before to itself: a20 is 2 MB of "ab" when nothing caps it, and a
+  // few lines more would take all memory.
+  std::string chain = "@string{a0 = {ab}}\n";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string before = "a" + std::to_string(i - 1);
+    chain += "@string{a" + std::to_string(i) + " = " + before + " # " + before + "}\n";
+  }
+  std::string abab;
+  for (int i = 0; i < 150; ++i) abab += "ab";
+  const std::string longText(5000, 'x');
+  const struct {
+    std::string fields;
+    std::vector<std::string> notes;
+    Field field;
+    std::string stored;
+  } cases[] = {
+      {"title = a20", {"line 22: macro expansion, title cut to fit"}, Field::kTitle, abab},
+      {"title = {T}, note = a20", {"line 22: macro expansion cut to fit"}, Field::kTitle, "T"},
+      {"title = {T}, note = a0 # a20 # a20 # a20",
+       {"line 22: macro expansion cut to fit"},
+       Field::kTitle,
+       "T"},
+      // A macro within the cap is taken whole; the field's own cut is the only one.
+      {"title = {T}, journal = a10", {"line 22: journal cut to fit"}, Field::kTitle, "T"},
+      // Only what macros bring is capped: a long text written out is the source's own.
+      {"title = {T}, note = {" + longText + "}", {}, Field::kTitle, "T"},
+      {"title = {T}, note = {" + longText + "} # jan",
+       {"line 22: macro expansion cut to fit"},
+       Field::kTitle,
+       "T"},
+  };
+  for (const auto& c : cases) {
+    const Read r = Bibtex(chain + "@misc{k, " + c.fields + "}\n");
+    ASSERT_EQ(r.records.size(), 1u) << c.fields.substr(0, 40);
+    EXPECT_EQ(r.Field(0, c.field), c.stored) << c.fields.substr(0, 40);
+    EXPECT_EQ(r.report.Lines(), c.notes) << c.fields.substr(0, 40);
+  }
+}
+
+TEST(BibtexReader, AMacroIsCutBetweenCharacters) {
+  // The cap falls on the second byte of an e with acute: the cut goes before the character.
+  std::string text = std::string(4080, 'x') + ",";
+  for (int i = 0; i < 20; ++i) text += "\xC3\xA9";
+  const Read r = Bibtex("@string{kw = {" + text + "}}\n@misc{k, title = {T}, keywords = kw}\n");
+  ASSERT_EQ(r.records.size(), 1u);
+  EXPECT_EQ(r.Keywords(0),
+            (std::vector<std::string>{std::string(30, 'x'), std::string(7, '\xE9')}));
+  EXPECT_EQ(r.report.Lines(),
+            (std::vector<std::string>{"line 2: macro expansion, keyword cut to fit"}));
+}
+
+TEST(BibtexReader, WhatMacrosBringIntoAFileIsBounded) {
+  // Three hundred macros each as long as a macro may make a value: together more than a file of
+  // this size may expand to, so the last of them, and the entries that use macros after them,
+  // get less.
+  std::string source = "@string{m0 = {" + std::string(4096, 'x') + "}}\n";
+  source += "@misc{k, title = {First}, note = m0}\n";
+  for (int i = 1; i <= 300; ++i) source += "@string{m" + std::to_string(i) + " = m0}\n";
+  source += "@misc{k, title = {Last}, note = m0}\n";
+  source += "@misc{k, title = m0}\n";
+  const Read r = Bibtex(source);
+  ASSERT_EQ(r.records.size(), 2u);
+  EXPECT_EQ(r.Field(0, Field::kTitle), "First");
+  EXPECT_EQ(r.Field(1, Field::kTitle), "Last");
+  EXPECT_EQ(r.report.Lines(),
+            (std::vector<std::string>{
+                "line 303: macro expansion cut to fit",
+                "line 304: no authors, title or journal (macro expansion cut), entry skipped"}));
 }
 
 TEST(BibtexReader, ParenthesesAndWindows1252) {

@@ -46,12 +46,30 @@ TEST(Authors, SplitIntoNames) {
 }
 
 TEST(SourceText, EncodingsAreRecognised) {
-  EXPECT_EQ(SourceText("M\xC3\xBCller"), "M\xC3\xBCller");
-  EXPECT_EQ(SourceText("\xEF\xBB\xBFM\xC3\xBCller"), "M\xC3\xBCller");
-  EXPECT_EQ(SourceText("M\xFCller \x80"), "M\xC3\xBCller \xE2\x82\xAC");  // Windows-1252
-  EXPECT_EQ(SourceText(std::string("\xFF\xFEM\0\xFC\0=\xD8\x00\xDE", 10)),
-            "M\xC3\xBC\xF0\x9F\x98\x80");  // UTF-16 with a surrogate pair
-  EXPECT_EQ(SourceText(""), "");
+  using std::string_literals::operator""s;
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string bytes, text;
+  } cases[] = {
+      {"UTF-8", "M\xC3\xBCller", "M\xC3\xBCller"},
+      {"UTF-8 with a mark", mark + "M\xC3\xBCller", "M\xC3\xBCller"},
+      {"Windows-1252", "M\xFCller \x80", "M\xC3\xBCller \xE2\x82\xAC"},
+      {"UTF-16 with a surrogate pair", "\xFF\xFEM\0\xFC\0=\xD8\x00\xDE"s,
+       "M\xC3\xBC\xF0\x9F\x98\x80"},
+      {"UTF-16 LE without a mark", "T\0Y\0 \0-\0\xFC\0\n\0"s, "TY -\xC3\xBC\n"},
+      {"UTF-16 BE without a mark", "\0T\0Y\0 \0-\0\xFC\0\n"s, "TY -\xC3\xBC\n"},
+      {"UTF-16 LE of one character", "@\0"s, "@"},
+      {"a NUL in 8-bit text", "ab\0cdefgh"s, "ab\0cdefgh"s},
+      {"marks in a row", mark + mark + mark + "TY" + mark + mark, "TY"},
+      {"a mark on each joined part", mark + "ER\n" + mark + "TY\n" + mark + "ER", "ER\nTY\nER"},
+      {"UTF-16 parts joined",
+       "\xFF\xFE"
+       "E\0R\0\n\0\xFF\xFET\0Y\0"s,
+       "ER\nTY"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SourceText(c.bytes), c.text) << c.name;
 }
 
 TEST(StoreCitation, StoresEachTextAsTheRecordKeepsIt) {

@@ -126,12 +126,17 @@ TEST(RisReader, EncodingsOfTheSource) {
   const Read joined = Ris("\xEF\xBB\xBF" + body + "\xEF\xBB\xBF" + body);
   EXPECT_EQ(joined.records.size(), 2u);
   EXPECT_TRUE(joined.report.notes.empty());
-  const std::string sources[] = {body, "\xEF\xBB\xBF" + body,
-                                 "TY  - JOUR\r\nAU  - M\xFCller, K\xE5re\r\nER  - \r\n", utf16le,
-                                 utf16be};
+  // UTF-16 without its byte-order mark too, as some programs write it.
+  const std::string sources[] = {body,
+                                 "\xEF\xBB\xBF" + body,
+                                 "TY  - JOUR\r\nAU  - M\xFCller, K\xE5re\r\nER  - \r\n",
+                                 utf16le,
+                                 utf16be,
+                                 utf16le.substr(2),
+                                 utf16be.substr(2)};
   for (const std::string& source : sources) {
     const Read r = Ris(source);
-    ASSERT_EQ(r.records.size(), 1u);
+    ASSERT_EQ(r.records.size(), 1u) << &source - sources;
     EXPECT_EQ(r.Field(0, Field::kAuthors), "M\xFCller, K\xE5re");
   }
 }
