@@ -706,11 +706,21 @@ std::string CurrentDirectory() {
 }
 
 std::string RealPath(const std::string& path) {
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;
-  std::string out(resolved);
-  std::free(resolved);
-  return out;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
+  }
+  // A file that is not there yet: its directory's links are resolved all the same.
+  const size_t slash = path.find_last_of('/');
+  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.empty() || name == "." || name == "..") return path;
+  char* directory = ::realpath(slash == std::string::npos ? "." : path.substr(0, slash + 1).c_str(),
+                               nullptr);
+  if (!directory) return path;
+  std::string out(directory);
+  std::free(directory);
+  return (out == "/" ? out : out + "/") + name;
 }
 
 void CopyMode(const std::string& from, const std::string& to) {

@@ -234,7 +234,8 @@ bool IsDirectory(const std::string& path);
 int64_t FileSize(const std::string& path);
 // The process's current directory, ending in '/'; empty when it cannot be had (it was removed).
 std::string CurrentDirectory();
-// The path with every symbolic link resolved; the path itself when that cannot be done.
+// The path with every symbolic link resolved (those of its directory only, for a file that is not
+// there yet); the path itself when that cannot be done.
 std::string RealPath(const std::string& path);
 // Gives `to` the permission bits of `from`, as far as it can; sets no error.
 void CopyMode(const std::string& from, const std::string& to);
