@@ -64,6 +64,7 @@ const std::map<int, const char*>& Table() {
            "most 16380 keywords. The keywords after them stay in the file and are kept when "
            "it is saved."},
       {93, "Problem making the backup copy of the datafile\nI/O Error # "},
+      {94, "Search result datafiles changed since the search made them are kept, not erased:"},
       {110, "Problem reading text file\nI/O Error # "},
       {111, "Problem writing text file\nI/O Error # "},
       {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},

@@ -45,9 +45,10 @@ bool CheckIO(int messageId, int siteCode) {
   return true;
 }
 
-void ShowWarning(int textId) {
+void ShowWarning(int textId, const std::string& detail) {
   Beep(0);
-  MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
+  MessageBox(MessageText(textId) + detail, MessageText(23),
+             kMbOk | kMbIconExclamation | kMbTaskModal);
 }
 
 void ShowMessage(int textId, int captionId) {

@@ -45,7 +45,8 @@ bool CheckIO(int messageId, int siteCode);
 
 // Beeps and shows a text and caption from the message table with an OK button.
 void ShowMessage(int textId, int captionId);
-// Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning".
-void ShowWarning(int textId);
+// Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning",
+// followed by `detail` (the names it is about, say) when one is given.
+void ShowWarning(int textId, const std::string& detail = {});
 
 }  // namespace litdex
