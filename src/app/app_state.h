@@ -13,6 +13,7 @@
 #include "data/settings.h"
 #include "keywords/keyword_list.h"
 #include "search/history.h"
+#include "search/result_datafiles.h"
 
 namespace litdex {
 
@@ -30,6 +31,7 @@ struct AppState {
   KeywordList keywordList;
   std::vector<int> searchHitList;
   HistoryList historyList;
+  ResultDatafiles resultDatafiles;  // made by this run's searches
   QFont dialogEditFont;
   int fileDialogMode = 0;
   bool editMode = false;

@@ -1,13 +1,17 @@
 #include "app/quit.h"
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/session_log.h"
 #include "app/shell_dialogs.h"
+#include "data/messages.h"
 #include "data/settings_file.h"
 #include "resources/templates.h"
 #include "search/history.h"
+#include "search/result_datafiles.h"
 #include "ui/dialog.h"
 #include "ui/routines.h"
 
@@ -16,6 +20,7 @@ namespace {
 
 constexpr int kYes = 6;
 constexpr int kNo = 7;
+constexpr int kResultsKept = 96;
 
 class EndingDialog : public ui::Dialog {
  public:
@@ -38,6 +43,16 @@ class EndingDialog : public ui::Dialog {
   void ShowHelp() { ui::Help(ui::HelpCommand::kKeyword, "Quit"); }
 };
 
+// Erases the search result datafiles that hold only what their searches wrote, and names the
+// others, which keep the user's changes.
+void EraseSearchResults(ResultDatafiles& results) {
+  const std::vector<std::string> kept = results.EraseUnchanged();
+  if (kept.empty()) return;
+  std::string names;
+  for (const std::string& path : kept) names += "\r" + path;
+  ShowWarning(kResultsKept, names);
+}
+
 }  // namespace
 
 bool RunQuitSequence(ui::Window* mainWindow) {
@@ -47,6 +62,7 @@ bool RunQuitSequence(ui::Window* mainWindow) {
   AppState& app = App();
   // Failures below are reported by the steps themselves and never keep the program running.
   RunSavingDialog(mainWindow, 3);
+  EraseSearchResults(app.resultDatafiles);
   StoreSettings(app.workingDirectory, app.settings);
   WriteHistoryFile(app.workingDirectory, app.historyList);
   app.keywordList.Clear();

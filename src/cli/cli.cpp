@@ -122,17 +122,18 @@ const std::vector<Command>& Commands() {
        "confirmation off: records whose authors and journal are the same (and the title,\n"
        "abstract and number, when asked for), exactly, letter case counting. Of each pair\n"
        "the record later in the record list goes. When any went, FILE.lxf is first copied\n"
-       "to FILE.lxf.bak, then saved without them. Prints \"N doubles erased\" to standard\n"
-       "error.",
+       "to FILE.lxf.bak, then saved without them; a FILE.lxf that cannot be written is\n"
+       "refused before the copy. Prints \"N doubles erased\" to standard error.",
        {}, {"title", "abstract", "number"}, 1, RunDoubles},
       {"replace", "replace --fields LIST [--ignore-case] [--dry-run] FILE.lxf FIND REPLACE",
        "Replaces every occurrence of FIND by REPLACE in the fields of LIST, a comma list of\n"
        "author, year, title, journal, keywords, number and abstract, in every record, as\n"
        "the program's Edit does; each keyword is worked on alone. FIND and REPLACE hold at\n"
        "most 149 characters; a text longer than its field is cut to fit. --ignore-case\n"
-       "lets A to Z match a to z. FILE.lxf is first copied to FILE.lxf.bak. Prints\n"
-       "\"N replacements made\" to standard error; --dry-run counts them, prints\n"
-       "\"N replacements would be made\" and writes nothing.",
+       "lets A to Z match a to z. FILE.lxf is first copied to FILE.lxf.bak; one that\n"
+       "cannot be written is refused before the copy. Prints \"N replacements made\" to\n"
+       "standard error; --dry-run counts them, prints \"N replacements would be made\" and\n"
+       "writes nothing.",
        {"fields"}, {"ignore-case", "dry-run"}, 3, RunReplace},
       {"export", "export ris|bibtex|csl-json [search options] FILE.lxf [-o OUT]",
        "Writes the records of a datafile, in the order of the record list, for other\n"

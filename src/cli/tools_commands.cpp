@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "data/io.h"
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "data/settings.h"
@@ -64,6 +66,21 @@ bool TextArgument(const std::string& utf8, const char* what, std::string& bytes)
   return true;
 }
 
+// Whether the datafile at `path` opens for writing, as replace and the save after doubles open
+// it: asked before the backup, so that a refusal leaves none behind. (Its directory needs no
+// asking: the backup is made in it through a temporary file too, and fails before anything is
+// left.) False after a message naming the file.
+bool CanWrite(const std::string& path) {
+  io::File file;
+  if (!file.Open(path, io::File::Mode::kReadWrite)) {
+    std::cerr << "litdex-cli: cannot write " << path << " (I/O error " << io::TakeError() << ")\n";
+    return false;
+  }
+  file.Close();
+  io::TakeError();  // only opened to ask
+  return true;
+}
+
 }  // namespace
 
 int RunDoubles(const Arguments& args) {
@@ -87,8 +104,8 @@ int RunDoubles(const Arguments& args) {
   const ScanEnd end = EraseDoubles(datafile.file, index, *first, *second, progress, run);
   CloseDatafile(datafile);
   if (end != ScanEnd::kComplete) return kExitFailed;
-  if (run.erased > 0 &&
-      (!BackUpDatafile(datafile.FullName()) || !SaveDatafile(datafile, index, progress))) {
+  if (run.erased > 0 && (!CanWrite(datafile.FullName()) || !BackUpDatafile(datafile.FullName()) ||
+                         !SaveDatafile(datafile, index, progress))) {
     return kExitFailed;
   }
   std::cerr << run.erased << " doubles erased\n";
@@ -116,6 +133,10 @@ int RunReplace(const Arguments& args) {
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile(settings);
   if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
+  // Written in place. One that is not there is told by the open, as every subcommand tells it.
+  if (run.write && io::Exists(datafile.FullName()) && !CanWrite(datafile.FullName())) {
+    return kExitFailed;
+  }
   if (!OpenDatafile(datafile, run.write ? DatafileAccess::kReadWrite : DatafileAccess::kReadOnly)) {
     return kExitFailed;
   }

@@ -70,6 +70,7 @@ const std::map<int, const char*>& Table() {
       {95, "Not all keywords of this datafile could be taken into the keyword list: the keyword "
            "list holds at most 16380 keywords. The keywords after them are left out of the list "
            "and of its file; the records keep them."},
+      {96, "Search result datafiles changed since the search made them are kept, not erased:"},
       {110, "Problem reading text file\nI/O Error # "},
       {111, "Problem writing text file\nI/O Error # "},
       {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},

@@ -55,8 +55,6 @@ bool RefusedAsOwnFile(const std::string& target, const std::string& own, int tex
   return true;
 }
 
-void ShowWarning(int textId) { ShowWarning(textId, {}); }
-
 void ShowWarning(int textId, const std::string& detail) {
   Beep(0);
   MessageBox(MessageText(textId) + detail, MessageText(23),

@@ -49,9 +49,8 @@ bool RefusedAsOwnFile(const std::string& target, const std::string& own, int tex
 
 // Beeps and shows a text and caption from the message table with an OK button.
 void ShowMessage(int textId, int captionId);
-// Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning".
-void ShowWarning(int textId);
-// The same with a text after it, such as the name of the file it is about.
-void ShowWarning(int textId, const std::string& detail);
+// Beeps and shows one of our own warnings (ids from 90) whole, under the caption "Warning",
+// followed by `detail` (the names it is about, say) when one is given.
+void ShowWarning(int textId, const std::string& detail = {});
 
 }  // namespace litdex

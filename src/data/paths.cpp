@@ -1,6 +1,5 @@
 #include "data/paths.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "data/io.h"
@@ -102,20 +101,6 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   }
   while (pi < p.size() && p[pi] == '*') ++pi;
   return pi == p.size();
-}
-
-bool IsResultDatafileName(std::string_view name) {
-  constexpr std::string_view kPrefix = "search";
-  constexpr std::string_view kExtension = ".lxf";
-  if (name.size() <= kPrefix.size() + kExtension.size()) return false;
-  if (!EqualsIgnoringCase(name.substr(0, kPrefix.size()), kPrefix) ||
-      !EqualsIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) {
-    return false;
-  }
-  const std::string_view digits =
-      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kExtension.size());
-  if (digits.front() == '0') return false;
-  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace litdex

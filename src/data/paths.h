@@ -35,9 +35,4 @@ bool CheckSettingsName(std::string_view directory, std::string_view baseName = {
 // Whether a file name matches a pattern with '*' and '?', ignoring the case of A to Z.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
-// Whether a file name is one the search run gives its result datafiles: "search" + N + ".lxf",
-// N from 1 in decimal without leading zeros, ignoring the case of A to Z. A user's own
-// "searchlit.lxf" or "search.lxf" is not one.
-bool IsResultDatafileName(std::string_view name);
-
 }  // namespace litdex

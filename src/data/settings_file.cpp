@@ -91,15 +91,6 @@ void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIn
 }
 
 bool StoreSettings(const std::string& workingDirectory, const Settings& settings) {
-  std::vector<io::DirEntry> entries;
-  if (io::ListDirectory(workingDirectory, entries)) {
-    for (const io::DirEntry& e : entries) {
-      if (!e.isDirectory && IsResultDatafileName(e.name)) {
-        io::Erase(workingDirectory + e.name);
-      }
-    }
-  }
-  io::TakeError();  // a result file that cannot be erased is passed over
   // Written beside the file and put in its place only when whole: a full disk or a failed step
   // leaves the old settings as they were, never a shorter file that the next start would take
   // for none.

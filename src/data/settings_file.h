@@ -27,8 +27,8 @@ bool ReadSettingsFile(const std::string& workingDirectory, bool shiftDown, Setti
 void LoadSettings(const StartupInput& input, CurrentDatafile& datafile, RecordIndex& index,
                   Progress& progress);
 
-// Erases the working directory's search result datafiles, then writes the settings file.
-// Returns false when writing failed (the failure has been shown).
+// Writes the settings file of the working directory. Returns false when writing failed (the
+// failure has been shown).
 bool StoreSettings(const std::string& workingDirectory, const Settings& settings);
 
 }  // namespace litdex

@@ -96,6 +96,7 @@ bool SearchWalk::Keep(int r) {
   if (sink_.resultDatafile) {
     WriteRecord(*sink_.resultDatafile, hits_ - 1, record_);
     if (CheckIO(47, 80)) return false;
+    written_.Add(&record_, kRecordSize);
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include "data/record.h"
 #include "data/record_index.h"
 #include "search/matching.h"
+#include "search/result_datafiles.h"
 
 namespace litdex {
 
@@ -91,6 +92,8 @@ class SearchWalk {
   WalkEnd SearchIndex(io::File& datafile, const RecordIndex& index);
 
   int Hits() const { return hits_; }
+  // What the walk has written into the result datafile.
+  const Fingerprint& Written() const { return written_; }
 
  private:
   // Tests the records 0..count-1 of `file`, the position of record r given by `position`.
@@ -105,6 +108,7 @@ class SearchWalk {
   Sink sink_;
   RunProgress progress_{0, 0};
   int hits_ = 0;
+  Fingerprint written_;
 };
 
 }  // namespace litdex

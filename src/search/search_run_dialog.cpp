@@ -147,6 +147,7 @@ bool SearchRunner::Walk() {
   const auto notStarted = [this] {
     if (result_.IsOpen()) {
       result_.Close();
+      app_.resultDatafiles.Made(resultPath_, {});
       EraseResult();
     }
     io::TakeError();
@@ -182,16 +183,17 @@ bool SearchRunner::Walk() {
     if (end == WalkEnd::kDone && !CloseDatafile(app_.datafile)) end = WalkEnd::kAbandoned;
   }
   hits_ = walk.Hits();
-  if (end == WalkEnd::kDone && result_.IsOpen()) {
+  if (result_.IsOpen()) {
     result_.Close();
-    if (CheckIO(47, kResultCloseSite)) end = WalkEnd::kAbandoned;
+    if (end == WalkEnd::kDone && CheckIO(47, kResultCloseSite)) end = WalkEnd::kAbandoned;
+    // What it holds now is the search's, whatever the outputs or the user do with it next.
+    app_.resultDatafiles.Made(resultPath_, walk.Written());
   }
   if (end != WalkEnd::kDone) {
     // Stopped: Cancel has reset the dialog and closed the current datafile. Abandoned: the
     // failure has been told and the running flag stays on, so that Cancel makes the dialog
     // usable again. A result datafile begun stays on disk until the program quits.
     if (app_.datafile.file.IsOpen()) app_.datafile.file.Close();
-    result_.Close();
     io::TakeError();
     if (mode_ == Mode::kActive) app_.searchHitList.clear();
     return false;

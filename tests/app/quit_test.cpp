@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "data/io.h"
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
+#include "support/datafile_fixture.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/dialog.h"
@@ -30,9 +32,9 @@ struct QuitFault {
   int site;
 };
 
-class QuitTest : public ::testing::TestWithParam<QuitFault> {
+class QuitFixture : public ::testing::Test {
  protected:
-  QuitTest() {
+  QuitFixture() {
     ResetApp();
     AppState& app = App();
     app.workingDirectory = dir.Path();
@@ -42,12 +44,14 @@ class QuitTest : public ::testing::TestWithParam<QuitFault> {
     app.keywordList.Insert("cell");
     app.historyList.Add("growth");
   }
-  ~QuitTest() override { io::ClearFaults(); }
+  ~QuitFixture() override { io::ClearFaults(); }
 
   TempDir dir;
   ScriptedMessages messages;
   ModalDriver driver;
 };
+
+class QuitTest : public QuitFixture, public ::testing::WithParamInterface<QuitFault> {};
 
 TEST_P(QuitTest, AFailingStepIsReportedAndTheQuitGoesOn) {
   const QuitFault& c = GetParam();
@@ -78,6 +82,30 @@ INSTANTIATE_TEST_SUITE_P(Quit, QuitTest,
                            }
                            return name;
                          });
+
+TEST_F(QuitFixture, SearchResultsChangedSinceTheSearchAreKeptAndNamed) {
+  const std::vector<std::string> names = {"search1.lxf", "search2.lxf", "search3.lxf"};
+  for (const std::string& name : names) {
+    testing::WriteDatafile(dir.File(name), {{"Smith, J.", "1"}});
+    App().resultDatafiles.Made(dir.File(name), *FingerprintOf(dir.File(name)));
+  }
+  // A record added to one, another edited in place.
+  testing::WriteDatafile(dir.File("search1.lxf"), {{"Smith, J.", "1"}, {"Brown, C.", "2"}});
+  testing::WriteDatafile(dir.File("search3.lxf"), {{"Smith, J.", "7"}});
+  messages.Expect(MessageText(96) + "\r" + dir.File("search1.lxf") + "\r" + dir.File("search3.lxf"),
+                  kIdOk);
+  driver.On("ENDING", [](ui::Dialog& d) { d.ClickItem(6); });
+  driver.On("SAVING", [](ui::Dialog&) {});
+  EXPECT_TRUE(RunQuitSequence(nullptr));
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Warning");
+  EXPECT_EQ(testing::AuthorsInFile(dir.File("search1.lxf")),
+            (std::vector<std::string>{"Smith, J.", "Brown, C."}));
+  EXPECT_TRUE(io::Exists(dir.File("search3.lxf")));
+  EXPECT_FALSE(io::Exists(dir.File("search2.lxf")));
+  EXPECT_TRUE(io::Exists(dir.File("LITDEX36.INI")));
+}
 
 }  // namespace
 }  // namespace litdex

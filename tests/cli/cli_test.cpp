@@ -357,5 +357,23 @@ TEST_F(CliTest, AToolThatCannotBackUpChangesNothing) {
   }
 }
 
+TEST_F(CliTest, AToolRefusesADatafileItCannotWriteBeforeTheBackup) {
+  // The fault stands for a read-only file, which doubles' save by rename would replace.
+  testing::WriteDatafile(dir.File("t.lxf"), {{"Lee", "1", "t"}, {"Lee", "2", "t"}});
+  const std::string before = ReadBytes(dir.File("t.lxf"));
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"doubles", dir.File("t.lxf")},
+           {"replace", "--fields", "title", dir.File("t.lxf"), "t", "u"}}) {
+    io::InjectPathFault(dir.File("t.lxf"), io::Op::kOpenForWriting, io::kAccessDenied);
+    const CliRun r = Cli(words);
+    io::ClearFaults();
+    EXPECT_EQ(r.status, 1) << words[0];
+    EXPECT_EQ(r.err, "litdex-cli: cannot write " + dir.File("t.lxf") + " (I/O error 5)\n")
+        << words[0];
+    EXPECT_FALSE(io::Exists(dir.File("t.lxf.bak"))) << words[0];
+    EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
+  }
+}
+
 }  // namespace
 }  // namespace litdex::cli

@@ -204,23 +204,18 @@ TEST_F(SettingsFileTest, ReadFailuresReportThenStartWithTheDefaults) {
   }
 }
 
-TEST_F(SettingsFileTest, StoreWritesTheRecordAndErasesOnlySearchResults) {
-  // Only the names the search run makes go; a user's datafile that merely starts with "search"
-  // stays.
-  const struct {
-    const char* name;
-    bool erased;
-  } cases[] = {{"search1.lxf", true},         {"SEARCH2.LXF", true},    {"search12.LXF", true},
-               {"Search907.lxf", true},       {"search.lxf", false},    {"searchlit.lxf", false},
-               {"Search Methods.lxf", false}, {"search1a.lxf", false},  {"search01.lxf", false},
-               {"search0.lxf", false},        {"research1.lxf", false}, {"search1.lxf.bak", false},
-               {"search 1.lxf", false}};
-  for (const auto& c : cases) WriteBytes(dir.File(c.name), "");
+TEST_F(SettingsFileTest, StoreWritesTheRecordAndLeavesEveryOtherFile) {
+  // Result datafiles too: which of them go is for the quit to decide, from what each holds.
+  for (const char* name : {"search1.lxf", "SEARCH2.LXF", "searchlit.lxf"}) {
+    WriteBytes(dir.File(name), "");
+  }
   Settings s = DefaultSettings(dir.Path());
   s.wholeWords = 1;
   ASSERT_TRUE(StoreSettings(dir.Path(), s));
   EXPECT_EQ(ReadBytes(dir.File("LITDEX36.INI")), Bytes(s));
-  for (const auto& c : cases) EXPECT_EQ(io::Exists(dir.File(c.name)), !c.erased) << c.name;
+  for (const char* name : {"search1.lxf", "SEARCH2.LXF", "searchlit.lxf"}) {
+    EXPECT_TRUE(io::Exists(dir.File(name))) << name;
+  }
 }
 
 TEST_F(SettingsFileTest, StoreUsesAnExistingLowerCaseFile) {

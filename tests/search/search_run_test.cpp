@@ -120,6 +120,8 @@ TEST_F(SearchRunTest, TwoFilesMoveTheGaugeToOneHundredAndTheRateEvery14Records) 
   EXPECT_EQ(std::adjacent_find(view.percents.begin(), view.percents.end()), view.percents.end());
   result.Close();
   EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")), (Lines{"a2", "b0", "b19"}));
+  // What the walk says it wrote is what the file holds: quitting erases the file by it.
+  EXPECT_EQ(FingerprintOf(dir.File("search1.lxf")), walk.Written());
   EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -171,6 +173,7 @@ TEST_F(SearchRunTest, TheRunningFlagIsTestedBeforeEachRecordAndBeforeCountingAHi
     EXPECT_EQ(view.records, c.tested) << c.clearedAfter;
     result.Close();
     EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")).size(), static_cast<size_t>(c.hits));
+    EXPECT_EQ(FingerprintOf(dir.File("search1.lxf")), walk.Written()) << c.clearedAfter;
   }
 }
 
@@ -201,6 +204,7 @@ TEST_F(SearchRunTest, FailuresAbandonTheWalkAndKeepTheHitsWrittenBefore) {
     EXPECT_EQ(messages.messages[0].text, IoErrorText(c.messageId, c.error, c.site)) << c.what;
     result.Close();
     EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")), c.kept) << c.what;
+    EXPECT_EQ(FingerprintOf(dir.File("search1.lxf")), walk.Written()) << c.what;
   }
 }
 
