@@ -114,12 +114,10 @@ bool RefusedAsInput(const std::string& out, std::initializer_list<std::string> i
 }
 
 bool DatafileLock::Take(const std::string& path, Missing missing) {
-  const bool creates = missing == Missing::kCreated && !io::Exists(path);
   // Opened to append, a missing file is created without ever emptying one that is there (another
   // writer may have made it meanwhile).
-  file_.Open(path, missing == Missing::kCreated ? io::File::Mode::kAppend
-                                                : io::File::Mode::kReadWrite);
-  return creates ? !CheckIO(55, 33) : !CheckIO(42, 1);
+  return file_.Open(path, missing == Missing::kCreated ? io::File::Mode::kAppend
+                                                       : io::File::Mode::kReadWrite);
 }
 
 bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {

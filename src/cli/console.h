@@ -41,7 +41,7 @@ class DatafileLock {
  public:
   enum class Missing { kRefused, kCreated };
   // Takes the lock of `path`, creating an empty datafile there when it is missing and `missing`
-  // says so; false after message 42 (site 1) when it cannot be had.
+  // says so; false with the error pending when it cannot be had (for the caller's message).
   bool Take(const std::string& path, Missing missing);
 
  private:

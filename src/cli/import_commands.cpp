@@ -51,7 +51,10 @@ std::optional<int> Prepare(const std::string& source, const std::string& intoNam
   }
   // Another import into the same file waits until this one has ended: each appends to all the
   // records the other left.
-  if (!into.lock.Take(into_, DatafileLock::Missing::kCreated)) return kExitFailed;
+  if (!into.lock.Take(into_, DatafileLock::Missing::kCreated)) {
+    CheckIO(existed ? 42 : 55, existed ? 1 : 33);
+    return kExitFailed;
+  }
   into.created = !existed;
   NoProgress progress;
   if (!LoadDatafile(into.datafile, into.index, progress)) return kExitFailed;

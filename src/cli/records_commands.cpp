@@ -148,7 +148,10 @@ int RunCompact(const Arguments& args) {
   NoProgress progress;
   // No other writer may add records between the load and the save: they would be lost.
   DatafileLock lock;
-  if (!lock.Take(named.datafile.FullName(), DatafileLock::Missing::kRefused)) return kExitFailed;
+  if (!lock.Take(named.datafile.FullName(), DatafileLock::Missing::kRefused)) {
+    CheckIO(42, 1);
+    return kExitFailed;
+  }
   // A partly read datafile is never written back: the unread records would be lost.
   if (!LoadDatafile(named.datafile, named.index, progress)) return kExitFailed;
   return SaveDatafile(named.datafile, named.index, progress) ? kExitOk : kExitFailed;

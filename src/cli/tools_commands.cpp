@@ -66,19 +66,21 @@ bool TextArgument(const std::string& utf8, const char* what, std::string& bytes)
   return true;
 }
 
-// Whether the datafile at `path` opens for writing, as replace and the save after doubles open
-// it: asked before the backup, so that a refusal leaves none behind. (Its directory needs no
-// asking: the backup is made in it through a temporary file too, and fails before anything is
-// left.) False after a message naming the file.
-bool CanWrite(const std::string& path) {
-  io::File file;
-  if (!file.Open(path, io::File::Mode::kReadWrite)) {
-    std::cerr << "litdex-cli: cannot write " << path << " (I/O error " << io::TakeError() << ")\n";
-    return false;
+// Takes the write lock of the datafile at `path`, as replace and the save after doubles open it
+// for writing: before the backup, so that a refusal leaves none behind, and for the whole run, so
+// that no other writer's records are lost by it. (Its directory needs no asking: the backup is
+// made in it through a temporary file too, and fails before anything is left.) False after a
+// message naming the file.
+bool TakeWriteLock(DatafileLock& lock, const std::string& path) {
+  if (lock.Take(path, DatafileLock::Missing::kRefused)) return true;
+  const int error = io::TakeError();
+  if (error == io::kLockViolation) {
+    std::cerr << "litdex-cli: " << path << " is being changed by another program, which did not "
+              << "finish in time\n";
+  } else {
+    std::cerr << "litdex-cli: cannot write " << path << " (I/O error " << error << ")\n";
   }
-  file.Close();
-  io::TakeError();  // only opened to ask
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -89,6 +91,10 @@ int RunDoubles(const Arguments& args) {
   if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
   RecordIndex index;
   NoProgress progress;
+  DatafileLock lock;
+  if (io::Exists(datafile.FullName()) && !TakeWriteLock(lock, datafile.FullName())) {
+    return kExitFailed;
+  }
   // A partly read datafile is never written back: the unread records would be lost.
   // The scan only reads; the save writes through its own temporary file.
   if (!LoadDatafile(datafile, index, progress, DatafileAccess::kReadOnly) ||
@@ -104,8 +110,8 @@ int RunDoubles(const Arguments& args) {
   const ScanEnd end = EraseDoubles(datafile.file, index, *first, *second, progress, run);
   CloseDatafile(datafile);
   if (end != ScanEnd::kComplete) return kExitFailed;
-  if (run.erased > 0 && (!CanWrite(datafile.FullName()) || !BackUpDatafile(datafile.FullName()) ||
-                         !SaveDatafile(datafile, index, progress))) {
+  if (run.erased > 0 &&
+      (!BackUpDatafile(datafile.FullName()) || !SaveDatafile(datafile, index, progress))) {
     return kExitFailed;
   }
   std::cerr << run.erased << " doubles erased\n";
@@ -134,7 +140,8 @@ int RunReplace(const Arguments& args) {
   CurrentDatafile datafile(settings);
   if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
   // Written in place. One that is not there is told by the open, as every subcommand tells it.
-  if (run.write && io::Exists(datafile.FullName()) && !CanWrite(datafile.FullName())) {
+  DatafileLock lock;
+  if (run.write && io::Exists(datafile.FullName()) && !TakeWriteLock(lock, datafile.FullName())) {
     return kExitFailed;
   }
   if (!OpenDatafile(datafile, run.write ? DatafileAccess::kReadWrite : DatafileAccess::kReadOnly)) {
