@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -372,6 +375,48 @@ TEST_F(CliTest, AToolRefusesADatafileItCannotWriteBeforeTheBackup) {
         << words[0];
     EXPECT_FALSE(io::Exists(dir.File("t.lxf.bak"))) << words[0];
     EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
+  }
+}
+
+// Links of either kind to an input, FIFOs and devices as paths: nothing is written over what a
+// subcommand reads, nothing waits on a FIFO, and a device is written into, never replaced.
+TEST_F(CliTest, PathsOfEveryKindAsInputsAndOutputs) {
+  ::alarm(20);  // a subcommand that waited on the FIFO would hang the test
+  testing::WriteDatafile(dir.File("f.lxf"), {{"Lee", "1", "tumour"}, {"Kim", "2", "cell"}});
+  WriteBytes(dir.File("l.kwl"), "cell\r\ntumour\r\n");
+  ASSERT_EQ(::link(dir.File("f.lxf").c_str(), dir.File("hard.lxf").c_str()), 0);
+  ASSERT_EQ(::link(dir.File("l.kwl").c_str(), dir.File("hard.txt").c_str()), 0);
+  ASSERT_EQ(::symlink("f.lxf", dir.File("soft.kwl").c_str()), 0);
+  ASSERT_EQ(::mkfifo(dir.File("fifo.lxf").c_str(), 0666), 0);
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ris").c_str(), 0666), 0);
+  const std::string datafile = ReadBytes(dir.File("f.lxf"));
+  const std::string list = ReadBytes(dir.File("l.kwl"));
+  const struct {
+    std::vector<std::string> words;
+    int status;
+  } cases[] = {
+      {{"merge", dir.File("hard.lxf"), dir.File("f.lxf")}, 2},
+      {{"import", "ris", dir.File("hard.lxf"), dir.File("f.lxf")}, 2},
+      {{"keywords", "--force", dir.File("f.lxf"), dir.File("soft.kwl")}, 2},
+      {{"index", "--force", dir.File("f.lxf"), dir.File("l.kwl"), dir.File("hard.txt")}, 2},
+      {{"export", "ris", dir.File("f.lxf"), "-o", dir.File("hard.lxf")}, 2},
+      {{"search", "-k", "a", dir.File("fifo.lxf")}, 2},
+      {{"list", dir.File("fifo.lxf")}, 1},
+      {{"import", "ris", dir.File("fifo.ris"), dir.File("f.lxf")}, 1},
+      {{"merge", dir.File("fifo.lxf"), dir.File("f.lxf")}, 1},
+      {{"export", "ris", dir.File("f.lxf"), "-o", "/dev/null"}, 0},
+      {{"index", "--force", dir.File("f.lxf"), dir.File("l.kwl"), "/dev/full"}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cli(c.words).status, c.status) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(ReadBytes(dir.File("f.lxf")), datafile) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(ReadBytes(dir.File("l.kwl")), list) << c.words[0] << " " << c.words.back();
+  }
+  ::alarm(0);
+  for (const char* device : {"/dev/null", "/dev/full"}) {
+    struct stat st;
+    ASSERT_EQ(::stat(device, &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << device;
   }
 }
 

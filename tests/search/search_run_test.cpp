@@ -3,6 +3,9 @@
 
 #include "search/search_run.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +209,21 @@ TEST_F(SearchRunTest, FailuresAbandonTheWalkAndKeepTheHitsWrittenBefore) {
     EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")), c.kept) << c.what;
     EXPECT_EQ(FingerprintOf(dir.File("search1.lxf")), walk.Written()) << c.what;
   }
+}
+
+// A FIFO named like a datafile is refused as it is opened, instead of holding the run up for
+// ever: the run stops with the open's message, as for a file that cannot be opened.
+TEST_F(SearchRunTest, AChosenFifoIsRefusedWithoutWaitingOnIt) {
+  ::alarm(20);
+  testing::WriteDatafile(dir.File("a.lxf"), Records("a", 3, {2}));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.lxf").c_str(), 0666), 0);
+  SearchWalk walk = Walk({&Result(), nullptr});
+  EXPECT_EQ(walk.SearchFiles({dir.File("a.lxf"), dir.File("pipe.lxf")}, 3), WalkEnd::kAbandoned);
+  ::alarm(0);
+  ASSERT_FALSE(messages.messages.empty());
+  EXPECT_EQ(messages.messages[0].text, IoErrorText(42, io::kAccessDenied, 1));
+  result.Close();
+  EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")), Lines{"a2"});
 }
 
 }  // namespace
