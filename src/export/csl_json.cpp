@@ -78,7 +78,7 @@ class CslJsonWriter : public RecordWriter {
     for (const std::string& k : t.keywords) keywords += (keywords.empty() ? "" : ", ") + k;
     Text("keyword", keywords);
     Text("abstract", t.abstract);
-    Text("PMID", t.pmid);
+    Text("PMID", t.ids.pmid);
     Text("call-number", t.number);
     return out_ + "\n  }";
   }

@@ -26,7 +26,7 @@ std::string ExportRecords(ExportFormat format, const std::vector<LitRecord>& rec
   return out + writer->End();
 }
 
-ExportTexts TextsOf(const LitRecord& record, bool withPmid) {
+ExportTexts TextsOf(const LitRecord& record, bool withIds) {
   ExportTexts t;
   const auto utf8 = [&record](Field field) { return Windows1252ToUtf8(GetField(record, field)); };
   for (const std::string& name : SplitAuthors(GetField(record, Field::kAuthors)))
@@ -47,17 +47,7 @@ ExportTexts TextsOf(const LitRecord& record, bool withPmid) {
     if (!keyword.empty()) t.keywords.push_back(Windows1252ToUtf8(keyword));
   }
   t.type = record.publicationType;
-  if (withPmid) {
-    const size_t lineStart =
-        t.abstract.rfind('\n') == std::string::npos ? 0 : t.abstract.rfind('\n') + 1;
-    const std::string_view last = std::string_view(t.abstract).substr(lineStart);
-    const std::string_view digits = last.substr(std::min<size_t>(6, last.size()));
-    if (last.substr(0, 6) == "PMID: " && !digits.empty() &&
-        digits.find_first_not_of("0123456789") == std::string_view::npos) {
-      t.pmid = digits;
-      t.abstract = std::string(Trimmed(t.abstract.substr(0, lineStart)));
-    }
-  }
+  if (withIds) t.abstract = SplitIdentifiers(t.abstract, t.ids);
   return t;
 }
 

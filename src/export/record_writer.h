@@ -8,6 +8,7 @@
 
 #include "data/record.h"
 #include "import/citation.h"
+#include "records/identifiers.h"
 
 namespace litdex {
 
@@ -38,11 +39,11 @@ struct ExportTexts {
   JournalParts journal;
   std::vector<std::string> keywords;
   int type = 1;
-  std::string pmid;  // from a last abstract line "PMID: 12345678", which the abstract then lacks
+  RecordIdentifiers ids;  // from the abstract's last lines ("PMID: 12345678"), when taken out
 };
-// `withPmid`: take the PMID line out of the abstract into `pmid` (for a format that has a place
-// for it); else the abstract stays whole.
-ExportTexts TextsOf(const LitRecord& record, bool withPmid);
+// `withIds`: take the identifier lines out of the abstract into `ids` (for a format that has a
+// place for them); else the abstract stays whole.
+ExportTexts TextsOf(const LitRecord& record, bool withIds);
 
 // Citation keys made from the first author's surname and the year ("Muller1993"), in letters
 // and digits only, made unique within one file by "a", "b", ... ("Muller1993a").

@@ -179,7 +179,7 @@ LitRecord StoreCitation(const CitationTexts& texts, std::string& cut) {
                          {Field::kJournal, texts.journal, true, "journal"},
                          {Field::kNumber, texts.number, false, "number"},
                          {Field::kAbstract, texts.abstract, true, "abstract"}};
-  const std::string end(Trimmed(StoredText(texts.abstractEnd, false)));
+  const std::string end(StoredText(IdentifierLines(texts.ids), true));
   for (const Text& f : fields) {
     std::string stored(Trimmed(StoredText(f.utf8, f.multiLine)));
     const bool closing = f.field == Field::kAbstract && !end.empty();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/record.h"
+#include "records/identifiers.h"
 
 namespace litdex {
 
@@ -60,8 +61,8 @@ std::string SourceText(std::string_view bytes);
 struct CitationTexts {
   std::vector<std::string> authors;  // each "Surname, Given names" or a name as it stands
   std::string year, title, journal, number, abstract;
-  // A last line of the abstract that is kept whole: the abstract before it is cut instead.
-  std::string abstractEnd;
+  // Kept whole as the abstract's last lines: the abstract before them is cut instead.
+  RecordIdentifiers ids;
   std::vector<std::string> keywords;
   uint8_t type = 1;
   // What the reader had to cut already, named as StoreCitation names its cuts; empty when

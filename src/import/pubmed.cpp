@@ -125,7 +125,7 @@ CitationTexts PubmedEntry::Texts() const {
   t.keywords.insert(t.keywords.end(), others.begin(), others.end());
   // The number field is the user's own numbering: the PMID goes on the abstract's last line,
   // where a search finds it and the field's limit never cuts it off.
-  if (!pmid.empty()) t.abstractEnd = "PMID: " + pmid;
+  t.ids.pmid = pmid;
   return t;
 }
 
