@@ -323,7 +323,8 @@ bool File::Open(const std::string& path, Mode mode) {
   Release();
   path_ = path;
   // An append to a file that is not there yet creates it.
-  const bool creates = mode == Mode::kCreate || (mode == Mode::kAppend && !Exists(path));
+  const bool creates = mode == Mode::kCreate || mode == Mode::kCreateNew ||
+                       (mode == Mode::kAppend && !Exists(path));
   if (Fails(creates ? Op::kCreate : Op::kOpen)) return false;
   if ((mode == Mode::kReadWrite || mode == Mode::kAppend || mode == Mode::kProbe) &&
       Fails(Op::kOpenForWriting)) {
@@ -340,8 +341,42 @@ bool File::Open(const std::string& path, Mode mode) {
       return OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, true, false);
     case Mode::kProbe:
       return OpenRegular(path, O_RDWR, false, false);
+    case Mode::kCreateNew:
+      return CreateNew(path);
   }
   return FailWith(kAccessDenied);
+}
+
+bool File::CreateNew(const std::string& path) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      struct stat st;
+      // Locked, so that another writer does not take it for a leftover while it is written.
+      if (::fstat(fd, &st) == 0 && LockFile(fd, st, 0) == LockResult::kLocked) {
+        locked_ = true;
+        lockDevice_ = st.st_dev;
+        lockInode_ = st.st_ino;
+      }
+      fd_ = fd;
+      return Succeed();
+    }
+    if (errno != EEXIST) return FailFromErrno();
+    if (!RemoveLeftover(path, lockWaitMilliseconds)) return false;
+  }
+  return FailWith(kAccessDenied);
+}
+
+bool File::ShareLock() const {
+  if (!locked_) return false;
+  std::lock_guard guard(heldLocksMutex);
+  for (HeldLock& held : heldLocks) {
+    if (held.device == lockDevice_ && held.inode == lockInode_) {
+      ++held.sharers;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty) {
@@ -619,29 +654,17 @@ bool Replacement::BeginInPlace() {
 }
 
 bool Replacement::CreateTemporary(const std::string& name) {
-  if (Injected(Op::kCreate, name)) return false;
-  // Created anew, never through what stands at the name: a planted link would lead the write
-  // elsewhere. What a writer that died left there goes first.
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      struct stat st;
-      // Locked, so that another writer of a new file of this name does not take it for a
-      // leftover; the lock lasts until the temporary file has replaced the target.
-      if (::fstat(fd, &st) == 0 && LockFile(fd, st, 0) == LockResult::kLocked) {
-        temporaryLocked_ = true;
-        temporaryDevice_ = st.st_dev;
-        temporaryInode_ = st.st_ino;
-      }
-      temporary_.Adopt(fd, name);
-      created_ = true;
-      if (lock_.IsOpen()) CopyMode(target_, name);
-      return Succeed();
-    }
-    if (errno != EEXIST) return FailFromErrno();
-    if (!RemoveLeftover(name, lockWaitMilliseconds)) return false;
+  if (!temporary_.Open(name, File::Mode::kCreateNew)) return false;
+  created_ = true;
+  // Its lock lasts until the temporary file has replaced the target, after it is closed.
+  if (temporary_.ShareLock()) {
+    const FileIdentity identity = temporary_.Identity();
+    temporaryLocked_ = true;
+    temporaryDevice_ = identity.device;
+    temporaryInode_ = identity.inode;
   }
-  return FailWith(kAccessDenied);
+  if (lock_.IsOpen()) CopyMode(target_, name);
+  return true;
 }
 
 bool Replacement::Sync() {

@@ -95,6 +95,10 @@ class File {
     kAppend,     // an existing file or a new one, writes at the end
     kProbe,      // an existing file, for reading and writing, without the lock: to see that it
                  // could be written
+    kCreateNew,  // a file of the program's own at a name it gives, for reading and writing:
+                 // created anew, never through what stands at the name (a planted link would
+                 // lead the write elsewhere); what a writer that died left there goes first, and
+                 // one another writer is still at work on is waited for
   };
 
   File() = default;
@@ -139,6 +143,10 @@ class File {
   bool Fails(Op op);
   // Opens the path with `flags`: only a regular file, locked for writing when `lock` is set.
   bool OpenRegular(const std::string& path, int flags, bool lock, bool empty);
+  bool CreateNew(const std::string& path);
+  // Counts one more sharer of this file's lock, released with UnlockFile; false when it holds
+  // none.
+  bool ShareLock() const;
   // Takes ownership of an open descriptor of something that is not a regular file.
   void Adopt(int fd, const std::string& path);
   void Release();

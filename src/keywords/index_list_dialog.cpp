@@ -42,7 +42,7 @@ void IndexListDialog::Start() {
   // The intermediate file is the program's own: whatever ends the run removes it.
   const std::string temporary = ResolveName(app.workingDirectory + kIndexTemporaryName);
   io::File file;
-  if (!file.Open(temporary, io::File::Mode::kCreate)) {
+  if (!file.Open(temporary, io::File::Mode::kCreateNew)) {
     CheckIO(81, 83);
     EndDialog(kCancelled);
     return;

@@ -352,7 +352,7 @@ bool RecordManagerDialog::WriteConversionText(const std::vector<int>& lines,
   AppState& app = App();
   if (!OpenDatafile(app.datafile)) return false;
   io::File text;
-  text.Open(temporary, io::File::Mode::kCreate);
+  text.Open(temporary, io::File::Mode::kCreateNew);
   if (CheckIO(kCreateConversionProblem, kCreatingTemporarySite)) {
     CloseDatafile(app.datafile);
     return false;

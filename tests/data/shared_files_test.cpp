@@ -245,6 +245,20 @@ TEST(Temporaries, AreMadeAnewNeverThroughWhatStandsAtTheirName) {
   }
 }
 
+TEST(Temporaries, AFileOfTheProgramsOwnIsCreatedAnewAtItsFixedName) {
+  TempDir dir;
+  WriteBytes(dir.File("victim"), "victim");
+  ASSERT_EQ(::symlink(dir.File("victim").c_str(), dir.File("INDEX.TMP").c_str()), 0);
+  File f;
+  ASSERT_TRUE(f.Open(dir.File("INDEX.TMP"), File::Mode::kCreateNew));
+  ASSERT_TRUE(f.Write("index", 5));
+  f.Close();
+  EXPECT_EQ(ReadBytes(dir.File("victim")), "victim");
+  EXPECT_EQ(ReadBytes(dir.File("INDEX.TMP")), "index");
+  ASSERT_TRUE(f.Open(dir.File("INDEX.TMP"), File::Mode::kCreateNew));  // a leftover
+  EXPECT_EQ(f.Size(), 0);
+}
+
 TEST(Temporaries, AnotherWritersTemporaryIsWaitedForNotTaken) {
   TempDir dir;
   const std::string temporary = dir.File("new.txt.tmp");
