@@ -118,13 +118,17 @@ enum class LockResult { kLocked, kUnsupported, kTimedOut };
 // writer at most the lock wait. A file system without locks gives kUnsupported: the write goes
 // on as it would have without them.
 LockResult LockFile(int fd, const struct stat& st, int waitMilliseconds) {
-  std::lock_guard guard(heldLocksMutex);
-  for (HeldLock& held : heldLocks) {
-    if (held.device == st.st_dev && held.inode == st.st_ino) {
-      ++held.sharers;
-      return LockResult::kLocked;
+  {
+    std::lock_guard guard(heldLocksMutex);
+    for (HeldLock& held : heldLocks) {
+      if (held.device == st.st_dev && held.inode == st.st_ino) {
+        ++held.sharers;
+        return LockResult::kLocked;
+      }
     }
   }
+  // Waited for without the registry's mutex: another thread of this program may let go
+  // meanwhile.
   struct flock region {};
   region.l_type = F_WRLCK;
   region.l_whence = SEEK_SET;
@@ -144,6 +148,7 @@ LockResult LockFile(int fd, const struct stat& st, int waitMilliseconds) {
     ::fcntl(fd, F_OFD_SETLK, &region);
     return LockResult::kUnsupported;
   }
+  std::lock_guard guard(heldLocksMutex);
   heldLocks.push_back({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                        keeper, 1});
   return LockResult::kLocked;
