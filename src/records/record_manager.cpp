@@ -87,7 +87,8 @@ std::vector<int> HitsAt(const std::vector<int>& positions, const RecordIndex& in
 }
 
 bool RefusedAsOwnFile(const std::string& target, const std::string& own, int textId) {
-  if (io::RealPath(target) != io::RealPath(own)) return false;
+  // A hard link is the very file under another name.
+  if (!io::SameFile(target, own) && io::RealPath(target) != io::RealPath(own)) return false;
   Beep(0);
   MessageBox(MessageText(textId), MessageText(23), kMbOk | kMbIconExclamation);
   return true;
