@@ -1,10 +1,18 @@
 #include "app/app_state.h"
 
+#include "app/list_anew.h"
+
 namespace litdex {
 namespace {
 
+std::unique_ptr<AppState> FreshState() {
+  auto state = std::make_unique<AppState>();
+  state->datafile.listAnew = ListRecordsAnew;
+  return state;
+}
+
 std::unique_ptr<AppState>& Instance() {
-  static std::unique_ptr<AppState> state = std::make_unique<AppState>();
+  static std::unique_ptr<AppState> state = FreshState();
   return state;
 }
 
@@ -12,6 +20,6 @@ std::unique_ptr<AppState>& Instance() {
 
 AppState& App() { return *Instance(); }
 
-void ResetApp() { Instance() = std::make_unique<AppState>(); }
+void ResetApp() { Instance() = FreshState(); }
 
 }  // namespace litdex

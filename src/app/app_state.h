@@ -39,7 +39,8 @@ struct AppState {
   bool mainSetUp = false;
 };
 
-// The one state of the running program.
+// The one state of the running program. Its datafile lists the records anew when another
+// program has changed the file (ListRecordsAnew).
 AppState& App();
 // Replaces it by a fresh state (program start; each test).
 void ResetApp();

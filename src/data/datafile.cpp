@@ -33,7 +33,7 @@ void CurrentDatafile::Forget() {
 bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access) {
   const std::string name = datafile.FullName();
   datafile.file.Open(name, access == DatafileAccess::kReadOnly ? io::File::Mode::kReadOnly
-                                                                : io::File::Mode::kReadWrite);
+                                                               : io::File::Mode::kReadWrite);
   if (CheckIO(42, 1)) {
     datafile.Forget();
     return false;
@@ -43,7 +43,10 @@ bool OpenDatafile(CurrentDatafile& datafile, DatafileAccess access) {
     datafile.file.Close();
     io::TakeError();
     ShowWarning(kChangedBehindTheList, name);
-    if (datafile.listAnew) datafile.listAnew();
+    if (datafile.listAnew) {
+      ++datafile.listsAnew;
+      datafile.listAnew();
+    }
     return false;
   }
   return true;

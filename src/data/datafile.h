@@ -34,6 +34,9 @@ struct CurrentDatafile {
   // Called when OpenDatafile finds the file changed behind the list, after the warning: the
   // program lists the records anew there. None in the tools, which then just fail.
   std::function<void()> listAnew;
+  // How often listAnew has run: whatever keeps places of the list notes it, and after a failed
+  // open that changed it lets them go.
+  int listsAnew = 0;
 
   std::string Directory() const { return settings.datafileDirectory.Get(); }
   std::string BaseName() const { return settings.datafileName.Get(); }

@@ -23,7 +23,12 @@ bool ImportTarget::Append(const LitRecord& record, int site, bool keepNumber) {
 }
 
 bool ImportTarget::AppendAlone(const LitRecord& record, int site, bool keepNumber) {
-  if (!OpenDatafile(datafile_)) return false;
+  const int listsAnew = datafile_.listsAnew;
+  if (!OpenDatafile(datafile_)) {
+    // Listed anew from the file, the records appended so far are in the index already.
+    if (datafile_.listsAnew != listsAnew) pending_.clear();
+    return false;
+  }
   if (!Append(record, site, keepNumber)) {
     CloseDatafile(datafile_);
     return false;

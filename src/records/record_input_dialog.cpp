@@ -51,17 +51,20 @@ RecordInputDialog::RecordInputDialog(ui::Window* parent) : Dialog(parent, kAddTe
 
 void RecordInputDialog::SetupWindow() {
   AppState& app = App();
+  changing_ = app.editMode;
+  listsSeen_ = app.datafile.listsAnew;
   CentreOnScreen();
-  highestNumber_ = HighestNumberUsed(app.index);
-  SetItemText(add::kHighestNumber, FormatHighestNumber(highestNumber_));
+  ShowIndexFigures();
   ShowNames(add::kFileName);
   SetItemText(add::kFileName, app.datafile.BaseName() + kDatafileExtension);
-  SetItemText(add::kRecordCount, std::to_string(app.index.Count()));
-  SetItemText(add::kMode, app.editMode ? "Changing" : "Adding");
-  if (app.editMode) {
+  SetItemText(add::kMode, changing_ ? "Changing" : "Adding");
+  if (changing_) {
     // After a failure the dialog stays as it is now, unfilled.
     storedRead_ = ReadStored(55);
-    if (!storedRead_) return;
+    if (!storedRead_) {
+      FollowNewList();
+      return;
+    }
     app.abstractBuffer = GetField(*app.currentRecord, Field::kAbstract);
     ShowFields(FieldsOf(*app.currentRecord));
   } else {
@@ -75,6 +78,24 @@ void RecordInputDialog::SetupWindow() {
       *this, {add::kAuthors, add::kYear, add::kTitle, add::kJournal, add::kNumber, KeywordId(0),
               KeywordId(1), KeywordId(2), KeywordId(3), KeywordId(4), KeywordId(5), KeywordId(6),
               KeywordId(7), KeywordId(8), KeywordId(9)});
+}
+
+void RecordInputDialog::ShowIndexFigures() {
+  const RecordIndex& index = App().index;
+  highestNumber_ = HighestNumberUsed(index);
+  SetItemText(add::kHighestNumber, FormatHighestNumber(highestNumber_));
+  SetItemText(add::kRecordCount, std::to_string(index.Count()));
+}
+
+void RecordInputDialog::FollowNewList() {
+  const int listsAnew = App().datafile.listsAnew;
+  if (listsSeen_ == listsAnew) return;
+  listsSeen_ = listsAnew;
+  if (changing_) {
+    EndDialog(2);
+  } else {
+    ShowIndexFigures();
+  }
 }
 
 bool RecordInputDialog::ReadStored(int siteCode) {
@@ -121,9 +142,9 @@ void RecordInputDialog::NextControl() { FocusNextItem(); }
 
 void RecordInputDialog::Ok() {
   AppState& app = App();
-  if (!app.editMode && !IndexHasRoom()) return;
+  if (!changing_ && !IndexHasRoom()) return;
   // The unfilled fields of a record that could not be read would overwrite it.
-  if (app.editMode && !storedRead_) {
+  if (changing_ && !storedRead_) {
     Beep(0);
     return;
   }
@@ -146,7 +167,11 @@ void RecordInputDialog::Ok() {
   }
   if (NumberIsDouble(fields)) return;
   StoreFields(fields, *app.currentRecord);
-  if (Store()) EndDialog(1);
+  if (Store()) {
+    EndDialog(1);
+  } else {
+    FollowNewList();
+  }
 }
 
 bool RecordInputDialog::IndexHasRoom() {
@@ -179,7 +204,7 @@ void RecordInputDialog::CheckKeywords() {
 bool RecordInputDialog::NumberIsDouble(const RecordFields& fields) {
   const AppState& app = App();
   // A changed record keeps its own number without a check.
-  if (app.editMode && fields.number == GetField(*app.currentRecord, Field::kNumber)) return false;
+  if (changing_ && fields.number == GetField(*app.currentRecord, Field::kNumber)) return false;
   if (!ParseInteger(fields.number) || !NumberInUse(app.index, RecordNumber(fields.number))) {
     return false;
   }
@@ -195,7 +220,7 @@ bool RecordInputDialog::Store() {
   LitRecord& record = *app.currentRecord;
   if (!OpenDatafile(app.datafile)) return false;
   int position = 0;
-  if (app.editMode) {
+  if (changing_) {
     position = app.index.At(app.currentIndexPosition).position;
     WriteRecord(app.datafile.file, position, record);
   } else {
@@ -207,7 +232,7 @@ bool RecordInputDialog::Store() {
   }
   // A changed record keeps its place in the index, even when its authors changed.
   const IndexEntry entry(record, position, RecordNumber(record));
-  if (app.editMode) {
+  if (changing_) {
     app.index.ReplaceAt(app.currentIndexPosition, entry);
   } else {
     app.index.Insert(entry);
@@ -219,8 +244,8 @@ bool RecordInputDialog::Store() {
 void RecordInputDialog::Cancel() {
   AppState& app = App();
   // Changing: a stored record that cannot be read counts as unchanged.
-  const bool changed = app.editMode ? ReadStored(57) && DiffersFrom(Fields(), *app.currentRecord)
-                                    : HasInput(Fields());
+  const bool changed =
+      changing_ ? ReadStored(57) && DiffersFrom(Fields(), *app.currentRecord) : HasInput(Fields());
   if (changed) {
     Beep(0);
     if (MessageBox(MessageText(12), MessageText(23), kMbYesNo | kMbIconQuestion) != kIdYes) {

@@ -25,9 +25,16 @@ class RecordInputDialog : public ui::Dialog {
   void Unused();
   void Help();
 
+  // The highest number in use and the record count, as the index has them.
+  void ShowIndexFigures();
   // Reads the record being changed into the current record; false after a failure, which has
   // been reported (with the site code for a failed read).
   bool ReadStored(int siteCode);
+  // After a failed open: when the records were listed anew meanwhile (another program changed
+  // the datafile), the place of the record being changed may name another record now, so the
+  // dialog ends without writing; a record being added has no place yet, and the dialog stays
+  // with the figures of the new list.
+  void FollowNewList();
   void CheckKeywords();
   // Refuses, with a message, to add a record that the index could not hold.
   bool IndexHasRoom();
@@ -38,6 +45,9 @@ class RecordInputDialog : public ui::Dialog {
   void ShowFields(const RecordFields& fields);
 
   unsigned highestNumber_ = 0;
+  // The mode the dialog opened in: a new list of records ends changing, not the mode.
+  bool changing_ = false;
+  int listsSeen_ = 0;  // the datafile's listsAnew when the dialog opened
   // Changing: whether the stored record was read when the dialog opened.
   bool storedRead_ = true;
 };

@@ -138,13 +138,43 @@ RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode,
 
 void RecordManagerDialog::SetupWindow() {
   ProgressDialog::SetupWindow();
+  for (int id : kDetailEdits) SetItemFont(id, App().dialogEditFont);
+  ShowLines();
+}
+
+void RecordManagerDialog::ShowLines() {
+  listsSeen_ = App().datafile.listsAnew;
   changed_ = false;
   allSelected_ = false;
-  if (!Open() || IsEnded()) return;
+  if (!Open()) {
+    if (!IsEnded()) Relisted();
+    return;
+  }
+  if (IsEnded()) return;
   FocusItem(kList);
   List(kList).Select(0);
-  for (int id : kDetailEdits) SetItemFont(id, App().dialogEditFont);
   ShowDetails();
+}
+
+bool RecordManagerDialog::Relisted() {
+  if (listsSeen_ == App().datafile.listsAnew) return false;
+  // The list's own signals would show details of lines on the way.
+  const bool wasBusy = busy_;
+  busy_ = true;
+  List(kList).Clear();
+  folded_.clear();
+  detailsLine_ = -1;
+  ClearDetails();
+  if (allSelected_) SetItemText(select::kSelectAll, "&Select all");
+  busy_ = wasBusy;
+  ShowLines();
+  return true;
+}
+
+bool RecordManagerDialog::OpenForLines() {
+  if (OpenDatafile(App().datafile)) return true;
+  Relisted();
+  return false;
 }
 
 bool RecordManagerDialog::Open() {
@@ -248,7 +278,7 @@ void RecordManagerDialog::ShowDetails(bool reread) {
 
 bool RecordManagerDialog::ReadDetailsRecord(int line) {
   AppState& app = App();
-  if (!OpenDatafile(app.datafile)) return false;
+  if (!OpenForLines()) return false;
   ReadLineRecord(line);
   if (CheckIO(72, mode_.detailsReadSite)) {
     CloseDatafile(app.datafile);
@@ -300,6 +330,8 @@ void RecordManagerDialog::Edit() {
       app.currentIndexPosition = position;
       app.editMode = true;
       RunRecordInputDialog(this);
+      // The other selected lines are gone with the old list.
+      if (Relisted()) break;
       // The authors as the index now holds them: those of the stored record, also when the
       // input was cancelled or could not be stored.
       const std::string authors = ManagerLineText(app.index.At(position).Key(), kAuthorsCapacity);
@@ -315,6 +347,9 @@ void RecordManagerDialog::Delete() {
   if (busy_) return;
   const std::vector<int> lines = SelectionList(mode_.beepsOnEmptyDelete);
   if (lines.empty()) return;
+  // The lines asked about must still name the file's records.
+  if (!OpenForLines()) return;
+  CloseDatafile(App().datafile);
   Beep(0);
   const std::string question = MessageText(57) + std::to_string(lines.size()) + MessageText(60);
   if (MessageBox(question, MessageText(23), kMbYesNo | kMbIconQuestion) != kIdYes) return;
@@ -350,7 +385,7 @@ void RecordManagerDialog::Delete() {
 bool RecordManagerDialog::WriteConversionText(const std::vector<int>& lines,
                                               const std::string& temporary) {
   AppState& app = App();
-  if (!OpenDatafile(app.datafile)) return false;
+  if (!OpenForLines()) return false;
   io::File text;
   text.Open(temporary, io::File::Mode::kCreateNew);
   if (CheckIO(kCreateConversionProblem, kCreatingTemporarySite)) {
@@ -441,7 +476,7 @@ void RecordManagerDialog::Export() {
   std::string target = app.datafile.Directory() + "*" + kDatafileExtension;
   if (RunStoreFileDialog(this, target) != ui::kCommandOk || IsCurrentDatafile(target)) return;
   const Busy busy(*this);
-  if (!OpenDatafile(app.datafile)) return;
+  if (!OpenForLines()) return;
   io::File out;
   if (io::Exists(target)) {
     if (!OpenForAppending(out, target, kOpenExportProblem, kOpeningExportSite)) {
@@ -475,7 +510,7 @@ void RecordManagerDialog::Clipboard() {
   if (lines.empty()) return;
   AppState& app = App();
   const Busy busy(*this);
-  if (!OpenDatafile(app.datafile)) return;
+  if (!OpenForLines()) return;
   std::string collected;
   const RecordLoop loop = EachRecord(lines, 41, [&] {
     AppendCapped(collected, FormattedRecord(), kClipboardTextLimit);
@@ -493,7 +528,7 @@ void RecordManagerDialog::Print() {
   const std::vector<int> lines = SelectionList();
   if (lines.empty()) return;
   AppState& app = App();
-  if (!StartPrintJob("Litdex 3.64, selected records") || !OpenDatafile(app.datafile)) {
+  if (!StartPrintJob("Litdex 3.64, selected records") || !OpenForLines()) {
     EndPrintJob();
     return;
   }
@@ -524,6 +559,8 @@ void RecordManagerDialog::Leave() {
   AppState& app = App();
   if (changed_) {
     if (app.datafile.openFlag) RunSavingDialog(this, 1);
+    // The save was refused: the file stays as the other program left it, listed anew here.
+    if (Relisted()) return;
     ReloadIndex();
   }
   EndDialog(kLeft);

@@ -52,6 +52,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
   // Makes the index anew from the datafile after the rewrite on leaving, which may have failed
   // and left the old file; whatever else refers to index places is to stay on its records.
   virtual void ReloadIndex();
+  // Opens the current datafile for reading the records of lines; false after a failure, which
+  // has been reported. When another program had changed the file, the lines are made anew.
+  bool OpenForLines();
 
   // Adds list lines in one step, keeping their folded texts for the incremental search; false
   // when the list ran out of space (the dialog has then been ended).
@@ -77,6 +80,12 @@ class RecordManagerDialog : public ui::ProgressDialog {
   void Leave();
   void OutOfSpace();
 
+  // The caption and the lines, with line 0 selected and its details.
+  void ShowLines();
+  // When the records were listed anew since the lines were made (another program changed the
+  // datafile), the lines, the selection and the deletions not yet saved named places of the old
+  // list: the lines are made anew from the new one, and the result is true.
+  bool Relisted();
   // The selected lines, ascending; beeps when there are none (unless told not to).
   std::vector<int> SelectionList(bool beepWhenEmpty = true);
   // The selection count, and the record of the focus line unless `reread` is false and that
@@ -104,6 +113,7 @@ class RecordManagerDialog : public ui::ProgressDialog {
   bool changed_ = false;
   bool busy_ = false;
   int detailsLine_ = -1;  // the line whose record the details show (or failed to)
+  int listsSeen_ = 0;     // the datafile's listsAnew when the lines were made
   ui::TimeSlicer slicer_;
 };
 

@@ -162,7 +162,8 @@ bool SearchRunner::Walk() {
     for (const std::string& path : files_) bytes += std::max<int64_t>(io::FileSize(path), 0);
     total = RecordsInBytes(bytes);
   } else if (!OpenDatafile(app_.datafile)) {
-    app_.index.Clear();
+    // A datafile changed by another program stays current, with its records listed anew.
+    if (!app_.datafile.openFlag) app_.index.Clear();
     return notStarted();
   }
 

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "data/io.h"
+#include "data/load_save.h"
 #include "data/messages.h"
 #include "data/settings.h"
 #include "import/medline.h"
 #include "support/datafile_fixture.h"
+#include "support/fake_progress.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
@@ -84,6 +89,46 @@ TEST_F(MergeTest, SelectedPositionsInTheirOrderAndNoneForAnEmptySelection) {
   ImportTarget none(datafile, index);
   EXPECT_TRUE(MergeSelected(source, selections.Path(), none, counting));
   EXPECT_EQ(none.Count(), 0);
+}
+
+// Another program appends to the datafile between two records of a merge: the merge stops, and
+// the records it copied are in the list made anew once, not again from the merge's own entries.
+TEST_F(MergeTest, ADatafileChangedBetweenTwoRecordsListsEachRecordOnce) {
+  struct AppendingBehind : MergeObserver {
+    void Copied(int count) override {
+      if (count == 2) {
+        const LitRecord other = testing::MakeRecord({"Other", "9"});
+        std::ofstream(path, std::ios::binary | std::ios::app)
+            .write(reinterpret_cast<const char*>(&other), kRecordSize);
+      }
+    }
+    std::string path;
+  } behind;
+  behind.path = into;
+  testing::FakeProgress progress;
+  index.Clear();
+  ASSERT_TRUE(LoadDatafile(datafile, index, progress));
+  datafile.listAnew = [&] {
+    index.Clear();
+    LoadDatafile(datafile, index, progress);
+  };
+  {
+    ImportTarget target(datafile, index);
+    EXPECT_FALSE(MergeAll(source, target, behind));
+    EXPECT_EQ(target.Count(), 2);
+  }
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, MessageText(170) + into);
+  const std::vector<std::string> authors = AuthorsInFile(into);
+  EXPECT_EQ(authors, (std::vector<std::string>{"Zed", "A", "B", "Other"}));
+  ASSERT_EQ(index.Count(), 4);
+  std::vector<int> positions;
+  for (int i = 0; i < index.Count(); ++i) {
+    positions.push_back(index.At(i).position);
+    EXPECT_EQ(index.At(i).Key(), authors.at(static_cast<size_t>(index.At(i).position)));
+  }
+  std::sort(positions.begin(), positions.end());
+  EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(MergeTest, SelectionsFileIsPrivateAndRemoved) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,13 +55,29 @@ class InputDialogTest : public ::testing::Test {
     UseRecords(records);
   }
   void UseRecords(const std::vector<LitRecord>& records) {
-    WriteBytes(DatafilePath(), std::string(reinterpret_cast<const char*>(records.data()),
-                                           records.size() * kRecordSize));
+    WriteBytes(DatafilePath(), RecordBytes(records));
     App().datafile.Name(dir.Path(), "lit");
     App().datafile.openFlag = true;
     FakeProgress progress;
     App().index.Clear();
     ASSERT_TRUE(LoadDatafile(App().datafile, App().index, progress));
+  }
+  // Another program appends records to the datafile, as litdex-cli import does.
+  void AppendBehind(const std::vector<LitRecord>& records) const {
+    std::ofstream(DatafilePath(), std::ios::binary | std::ios::app) << RecordBytes(records);
+  }
+  // Another program writes the datafile anew, as litdex-cli compact does: a new file takes its
+  // name.
+  void ReplaceBehind(const std::vector<LitRecord>& records) const {
+    WriteBytes(dir.File("other.tmp"), RecordBytes(records));
+    std::filesystem::rename(dir.File("other.tmp"), DatafilePath());
+  }
+  // The warning that the datafile changed behind the record list, as the event log has it.
+  std::string ChangedWarning() const {
+    return "message Warning: " + MessageText(170) + DatafilePath();
+  }
+  static std::string RecordBytes(const std::vector<LitRecord>& records) {
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * kRecordSize);
   }
   std::string DatafilePath() const { return dir.File("lit.lxf"); }
   std::string FileBytes() const { return ReadBytes(DatafilePath()); }

@@ -175,6 +175,12 @@ TEST_F(SearchOutputTest, AppendsToAnExistingDatafileOrCreatesOne) {
   EXPECT_EQ(messages.messages[0].text,
             "The records cannot be written into the datafile they are taken from.");
   EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")).size(), 3u);
+  // So is another name of the very file.
+  std::filesystem::create_hard_link(dir.File("search1.lxf"), dir.File("link.lxf"));
+  EXPECT_TRUE(AppendToDatafile(datafile, everyRecord, record, dir.File("link.lxf")));
+  ASSERT_EQ(messages.messages.size(), 2u);
+  EXPECT_EQ(messages.messages[1].text, messages.messages[0].text);
+  EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")).size(), 3u);
 }
 
 TEST_F(SearchOutputTest, ADatafileOutputThatFailsKeepsTheUsersRecords) {

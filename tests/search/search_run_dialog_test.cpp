@@ -8,6 +8,7 @@
 
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,29 @@ TEST_F(SearchRunDialogTest, TheResultDatafileFailuresAreToldInTheProgramsWords) 
 
 // The datafile to search in active mode cannot be opened: with no datafile current, Active
 // file is unchecked as well as disabled, and the next Search goes through chosen datafiles.
+// Another program appended a record since the records were listed: the run does not start, the
+// records are listed anew, and the next run searches them.
+TEST_F(SearchRunDialogTest, AnActiveFileChangedBehindTheListIsListedAnewAndStaysCurrent) {
+  App().settings.searchActiveFile = 1;
+  App().settings.loadSearchResult = 0;
+  testing::MessageRecorder messages;
+  std::ofstream(lit.File("lit.lxf"), std::ios::binary | std::ios::app)
+      << ReadBytes(lit.File("more.lxf"));
+  ExpectLoading({"open LOADING"});
+  Search("cancer", [&](SearchDialog& d) {
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, MessageText(170) + lit.File("lit.lxf"));
+    EXPECT_EQ(clipboard, Lines{});
+    EXPECT_EQ(App().index.Count(), 4);
+    EXPECT_TRUE(d.IsItemEnabled(217));
+    d.TypeItem(211, "cancer");
+    d.ClickItem(217);
+  });
+  EXPECT_EQ(Nested(), (Lines{"open LOADING", "close LOADING 1"}));
+  EXPECT_EQ(Current(), lit.File("lit"));
+  EXPECT_EQ(clipboard, Lines{"Brown, C.\r\nClark, D.\r\nSmith, J.\r\n"});
+}
+
 TEST_F(SearchRunDialogTest, ACurrentDatafileThatCannotBeOpenedLeavesActiveFileUnchecked) {
   App().settings.searchActiveFile = 1;
   App().settings.loadSearchResult = 0;
