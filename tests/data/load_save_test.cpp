@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "data/messages.h"
@@ -358,6 +359,60 @@ TEST_F(LoadSaveTest, AFailedTemporaryCloseIsReportedAndTheSaveGoesOn) {
   ASSERT_GE(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].text, IoErrorText(41, 6, 15));
   EXPECT_EQ(AuthorsInFile(dir.File("books.lxf")), (std::vector<std::string>{"A", "B"}));
+}
+
+// The record list stands for the file it was made from: this program's own writes keep it so, a
+// change by another program (records appended, the file replaced, its time set) is noticed at the
+// next open, which then acts on nothing, warns and lets the program list the records anew; a save
+// over such a change is refused and leaves the file as the other program left it.
+TEST_F(LoadSaveTest, AFileChangedBehindTheListIsNotActedOn) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+  } cases[] = {
+      {"appended", [](const std::string& path) {
+         io::File other;
+         ASSERT_TRUE(other.Open(path, io::File::Mode::kAppend));
+         int position = 0;
+         ASSERT_TRUE(AppendRecord(other, testing::MakeRecord({"Later, L.", "9"}), position));
+       }},
+      {"replaced", [this](const std::string& path) {
+         WriteDatafile(dir.File("new.lxf"), {{"Other, O.", "1"}});
+         std::filesystem::rename(dir.File("new.lxf"), path);
+       }},
+      {"time set", [](const std::string& path) {
+         std::filesystem::last_write_time(
+             path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Use({{"Smith, J.", "1"}, {"Clark", "2"}});
+    index.Clear();
+    ASSERT_TRUE(LoadDatafile(datafile, index, progress));
+    // Its own write keeps the list standing for the file.
+    ASSERT_TRUE(OpenDatafile(datafile));
+    int position = 0;
+    ASSERT_TRUE(AppendRecord(datafile.file, testing::MakeRecord({"Adams", "3"}), position));
+    ASSERT_TRUE(CloseDatafile(datafile));
+    ASSERT_TRUE(OpenDatafile(datafile));
+    ASSERT_TRUE(CloseDatafile(datafile));
+    c.change(dir.File("books.lxf"));
+    const std::string changed = ReadBytes(dir.File("books.lxf"));
+    int listedAnew = 0;
+    datafile.listAnew = [&] { ++listedAnew; };
+    rec.messages.clear();
+    EXPECT_FALSE(OpenDatafile(datafile));
+    EXPECT_FALSE(datafile.file.IsOpen());
+    EXPECT_EQ(listedAnew, 1);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, MessageText(170) + dir.File("books.lxf"));
+    EXPECT_EQ(datafile.BaseName(), "books");  // still current
+    EXPECT_FALSE(SaveDatafile(datafile, index, progress));
+    EXPECT_EQ(ReadBytes(dir.File("books.lxf")), changed);
+    EXPECT_FALSE(io::Exists(dir.File("books.tmp")));
+    datafile.listAnew = nullptr;
+  }
 }
 
 }  // namespace
