@@ -6,6 +6,7 @@
 #include "cli/console.h"
 #include "cli/search_words.h"
 #include "data/io.h"
+#include "export/citation_keys.h"
 #include "export/record_writer.h"
 
 namespace litdex::cli {
@@ -99,21 +100,22 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
     return usage(out + " is the datafile itself");
   }
 
+  // All the records first: a made citation key that another record's would collide with gets
+  // a letter, whichever comes first in the file.
+  std::vector<LitRecord> records;
+  const bool read = ForEachListed(
+      path, request, true,
+      [&records](const IndexEntry&, const LitRecord* record) { records.push_back(*record); }, true);
+  if (!read) return kExitFailed;  // nothing is written, so an older file stays as it was
   ExportOutput output(out);
   if (!output.Begin()) return kExitFailed;
   const auto writer = MakeRecordWriter(format->format);
+  const std::vector<std::string> keys = CitationKeys(records);
   bool written = output.Add(writer->Begin());
-  long exported = 0;
-  const bool read = ForEachListed(
-      path, request, true,
-      [&](const IndexEntry&, const LitRecord* record) {
-        if (!written) return;
-        written = output.Add(writer->Write(*record));
-        ++exported;
-      },
-      true);
-  if (!read) return kExitFailed;  // an unfinished file is never put in place of the old one
+  for (size_t i = 0; written && i < records.size(); ++i)
+    written = output.Add(writer->Write(records[i], keys[i]));
   if (!written || !output.Add(writer->End()) || !output.Finish()) return kExitFailed;
+  const size_t exported = records.size();
   std::cerr << exported << (exported == 1 ? " record" : " records") << " exported\n";
   return kExitOk;
 }

@@ -41,25 +41,29 @@ std::string Quoted(const std::string& utf8) {
 class CslJsonWriter : public RecordWriter {
  public:
   std::string Begin() override { return "["; }
-  std::string Write(const LitRecord& record) override {
+  std::string Write(const LitRecord& record, const std::string& key) override {
     static const char* const kTypes[] = {"article-journal", "book", "report", "paper-conference",
                                          "document"};
-    const ExportTexts t = TextsOf(record, true);
+    const ExportTexts t = TextsOf(record);
     out_ = first_ ? "\n  {" : ",\n  {";
     first_ = false;
     separator_ = "\n    ";
-    Member("id", Quoted(keys_.Next(t)));
+    Member("id", Quoted(key));
     Member("type", Quoted(t.type >= 1 && t.type <= 5 ? kTypes[t.type - 1] : kTypes[4]));
-    if (!t.authors.empty()) {
+    // CSL has no mark for "et al.": a citation style shortens long lists itself.
+    if (!t.authors.names.empty()) {
       std::string names = "[";
-      for (size_t i = 0; i < t.authors.size(); ++i) {
-        const PersonName n = SplitName(t.authors[i]);
-        names += i ? ", " : "";
-        if (n.given.empty() || t.authors[i] == kEtAl) {
-          names += "{\"literal\": " + Quoted(t.authors[i]) + "}";
-        } else {
-          names += "{\"family\": " + Quoted(n.family) + ", \"given\": " + Quoted(n.given) + "}";
+      for (const PersonName& n : t.authors.names) {
+        names += names.size() > 1 ? ", {" : "{";
+        if (!n.literal.empty()) {
+          names += "\"literal\": " + Quoted(n.literal) + "}";
+          continue;
         }
+        names += "\"family\": " + Quoted(n.family);
+        if (!n.given.empty()) names += ", \"given\": " + Quoted(n.given);
+        if (!n.particle.empty()) names += ", \"non-dropping-particle\": " + Quoted(n.particle);
+        if (!n.suffix.empty()) names += ", \"suffix\": " + Quoted(n.suffix);
+        names += "}";
       }
       Member("author", names + "]");
     }
@@ -78,8 +82,12 @@ class CslJsonWriter : public RecordWriter {
     for (const std::string& k : t.keywords) keywords += (keywords.empty() ? "" : ", ") + k;
     Text("keyword", keywords);
     Text("abstract", t.abstract);
-    Text("PMID", t.ids.pmid);
     Text("call-number", t.number);
+    Text("DOI", t.ids.doi);
+    Text("URL", t.ids.url);
+    Text("ISBN", t.ids.isbn);
+    Text("ISSN", t.ids.issn);
+    Text("PMID", t.ids.pmid);
     return out_ + "\n  }";
   }
   std::string End() override { return first_ ? "]\n" : "\n]\n"; }
@@ -93,7 +101,6 @@ class CslJsonWriter : public RecordWriter {
     if (!text.empty()) Member(name, Quoted(text));
   }
 
-  CitationKeys keys_;
   std::string out_, separator_;
   bool first_ = true;
 };

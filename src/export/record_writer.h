@@ -2,12 +2,12 @@
 // Stored records written in the formats other programs read (RIS, BibTeX, CSL JSON), as UTF-8.
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/record.h"
 #include "import/citation.h"
+#include "records/author_names.h"
 #include "records/identifiers.h"
 
 namespace litdex {
@@ -15,12 +15,12 @@ namespace litdex {
 enum class ExportFormat { kRis, kBibtex, kCslJson };
 
 // Writes records one after another; what Begin, each Write and End give, in that order, is the
-// whole file.
+// whole file. `key` is the record's citation key in this file (CitationKeys).
 class RecordWriter {
  public:
   virtual ~RecordWriter() = default;
   virtual std::string Begin() { return ""; }
-  virtual std::string Write(const LitRecord& record) = 0;
+  virtual std::string Write(const LitRecord& record, const std::string& key) = 0;
   virtual std::string End() { return ""; }
 };
 
@@ -33,27 +33,16 @@ std::string ExportRecords(ExportFormat format, const std::vector<LitRecord>& rec
 
 // A record's texts in UTF-8, taken apart the way the formats keep them. A journal text that
 // repeats the year after the journal's name ("Lancet, 1993, 341: 12") gives the name without it.
+// Every format has a place for the identifiers, so they are taken out of the abstract.
 struct ExportTexts {
-  std::vector<std::string> authors;  // each name as stored ("Smith, J.")
+  AuthorList authors;
   std::string year, title, number, abstract;
   JournalParts journal;
   std::vector<std::string> keywords;
   int type = 1;
-  RecordIdentifiers ids;  // from the abstract's last lines ("PMID: 12345678"), when taken out
+  RecordIdentifiers ids;  // from the abstract's last lines ("PMID: 12345678")
 };
-// `withIds`: take the identifier lines out of the abstract into `ids` (for a format that has a
-// place for them); else the abstract stays whole.
-ExportTexts TextsOf(const LitRecord& record, bool withIds);
-
-// Citation keys made from the first author's surname and the year ("Muller1993"), in letters
-// and digits only, made unique within one file by "a", "b", ... ("Muller1993a").
-class CitationKeys {
- public:
-  std::string Next(const ExportTexts& texts);
-
- private:
-  std::set<std::string> used_;
-};
+ExportTexts TextsOf(const LitRecord& record);
 
 // The lines of a text (split at CR LF, LF or CR); one empty line for an empty text.
 std::vector<std::string> TextLines(const std::string& text);

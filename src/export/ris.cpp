@@ -1,6 +1,7 @@
 // RIS as reference managers read it: CR LF line ends, one "TAG  - value" a line, a record from
 // TY to ER. A text with line breaks becomes one line of its tag per line, which the reader here
-// joins again with line breaks.
+// joins again with line breaks. Names are "Last, First, Suffix" (a corporate name as it is), and
+// an "et al." is left out: RIS has no mark for it.
 
 #include "export/record_writer.h"
 
@@ -9,12 +10,22 @@ namespace {
 
 class RisWriter : public RecordWriter {
  public:
-  std::string Write(const LitRecord& record) override {
+  std::string Write(const LitRecord& record, const std::string&) override {
     static const char* const kTypes[] = {"JOUR", "BOOK", "RPRT", "CONF", "GEN"};
-    const ExportTexts t = TextsOf(record, false);
+    const ExportTexts t = TextsOf(record);
     out_.clear();
     Line("TY", t.type >= 1 && t.type <= 5 ? kTypes[t.type - 1] : "GEN");
-    for (const std::string& name : t.authors) Line("AU", name);
+    Text("ID", t.ids.key);  // a stored key only: a made one is this file's alone
+    for (const PersonName& name : t.authors.names) {
+      if (!name.literal.empty()) {
+        Line("AU", name.literal);
+        continue;
+      }
+      std::string au = name.Surname();
+      if (!name.given.empty() || !name.suffix.empty()) au += ", " + name.given;
+      if (!name.suffix.empty()) au += ", " + name.suffix;
+      Line("AU", au);
+    }
     Text("PY", t.year);
     Text("TI", t.title);
     // A book's or report's source is its publisher (or institution), an article's its journal.
@@ -28,6 +39,13 @@ class RisWriter : public RecordWriter {
     for (const std::string& keyword : t.keywords) Line("KW", keyword);
     Text("AB", t.abstract);
     Text("CN", t.number);
+    Text("DO", t.ids.doi);
+    Text("UR", t.ids.url);
+    Text("SN", t.ids.isbn);
+    Text("SN", t.ids.issn);
+    // PubMed's accession number, as reference managers keep it.
+    Text("AN", t.ids.pmid);
+    if (!t.ids.pmid.empty()) Line("DB", "PubMed");
     Line("ER", "");
     out_ += "\r\n";
     return out_;

@@ -83,6 +83,8 @@ const char* CommandText(std::string_view command) {
                                                                  {"textasciitilde", "~"},
                                                                  {"textasciicircum", "^"},
                                                                  {"textbackslash", "\\"},
+                                                                 {"textbraceleft", "{"},
+                                                                 {"textbraceright", "}"},
                                                                  {"textbar", "|"},
                                                                  {"textless", "<"},
                                                                  {"textgreater", ">"},

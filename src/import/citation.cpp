@@ -76,11 +76,4 @@ std::vector<std::string> SplitAuthors(std::string_view authors) {
   return names;
 }
 
-PersonName SplitName(std::string_view name) {
-  const size_t comma = name.find(',');
-  if (comma == std::string_view::npos) return {std::string(Trimmed(name)), ""};
-  return {std::string(Trimmed(name.substr(0, comma))),
-          std::string(Trimmed(name.substr(comma + 1)))};
-}
-
 }  // namespace litdex

@@ -25,12 +25,6 @@ JournalParts SplitJournal(std::string_view journal);
 // A stored authors text as names: split at ";" and line breaks, each trimmed, empty ones left out.
 std::vector<std::string> SplitAuthors(std::string_view authors);
 
-// A name "Surname, Given" as its two parts; a name without a comma is all surname.
-struct PersonName {
-  std::string family, given;
-};
-PersonName SplitName(std::string_view name);
-
 // What the readers store for an author list that goes on ("and others" in BibTeX).
 inline constexpr const char* kEtAl = "et al.";
 

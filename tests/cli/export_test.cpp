@@ -48,9 +48,9 @@ TEST_F(ExportTest, WritesTheRecordsInListOrderOrTheHitsOfASearch) {
   EXPECT_EQ(Export({"ris", path, "--type", "book"}).out, "");
   EXPECT_EQ(Export({"ris", "--key=zorn", "--or", "-k", "catalog", path}).out, all.out);
   // Every format has its own shape; the details are the writers' tests.
-  EXPECT_EQ(Export({"bibtex", path, "-k", "zorn"}).out.rfind("@article{Zorn1993,\n", 0), 0u);
+  EXPECT_EQ(Export({"bibtex", path, "-k", "zorn"}).out.rfind("@article{zorn1993cell,\n", 0), 0u);
   EXPECT_EQ(
-      Export({"csl-json", path, "-k", "zorn"}).out.rfind("[\n  {\n    \"id\": \"Zorn1993\"", 0),
+      Export({"csl-json", path, "-k", "zorn"}).out.rfind("[\n  {\n    \"id\": \"zorn1993cell\"", 0),
       0u);
 }
 

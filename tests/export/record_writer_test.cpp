@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "cli/corpus.h"
+#include "export/citation_keys.h"
 #include "import/interchange_fixture.h"
 
 namespace litdex {
@@ -56,14 +60,14 @@ TEST(RisWriter, WritesTheTagsOfARecord) {
   EXPECT_EQ(ExportRecords(ExportFormat::kRis, {empty}), "TY  - GEN\r\nER  - \r\n\r\n");
 }
 
-TEST(BibtexWriter, EscapesAndMakesUniqueKeys) {
+TEST(BibtexWriter, EscapesAndMakesKeys) {
   const LitRecord book = Record("World Health Organization; de Vries, J.; et al.", "", "A book",
                                 "Springer", {}, "", 2);
   const LitRecord again = Record("M\xFCller, A.", "1993", "Another", "", {}, "", 5);
   EXPECT_EQ(ExportRecords(ExportFormat::kBibtex, {kArticle, book, again, again}),
-            "@article{Muller1993,\n"
+            "@article{muller1993growth,\n"
             "  author = {M\xC3\xBCller, K. and O'Brien, J.},\n"
-            "  title = {Growth of cells \\& 50\\% more \\{fun\\}},\n"
+            "  title = {Growth of cells \\& 50\\% more \\textbraceleft{}fun\\textbraceright{}},\n"
             "  journal = {J Biol Chem},\n"
             "  year = {1993},\n"
             "  volume = {268},\n"
@@ -73,18 +77,18 @@ TEST(BibtexWriter, EscapesAndMakesUniqueKeys) {
             "  abstract = {First line.\n\nSecond\\_line \\textasciitilde{} \\$5 \\#1 "
             "\\textbackslash{} \\textasciicircum{}},\n"
             "}\n\n"
-            "@book{WorldHealthOrganization,\n"
+            "@book{worldbook,\n"
             "  author = {{World Health Organization} and de Vries, J. and others},\n"
             "  title = {A book},\n"
             "  publisher = {Springer},\n"
             "}\n\n"
-            "@misc{Muller1993a,\n"
+            "@misc{muller1993anothera,\n"
             "  author = {M\xC3\xBC"
             "ller, A.},\n"
             "  title = {Another},\n"
             "  year = {1993},\n"
             "}\n\n"
-            "@misc{Muller1993b,\n"
+            "@misc{muller1993anotherb,\n"
             "  author = {M\xC3\xBC"
             "ller, A.},\n"
             "  title = {Another},\n"
@@ -92,17 +96,209 @@ TEST(BibtexWriter, EscapesAndMakesUniqueKeys) {
             "}\n\n");
 }
 
-TEST(CitationKeys, SurnameLettersAndYearMadeUnique) {
-  CitationKeys keys;
-  ExportTexts t;
-  t.authors = {"Gro\xC3\x9F, A."};
-  t.year = "in 1999";
-  EXPECT_EQ(keys.Next(t), "Gross1999");
-  for (int i = 0; i < 26; ++i) keys.Next(t);
-  EXPECT_EQ(keys.Next(t), "Gross1999aa");
-  t.authors = {"van der Berg"};
-  t.year = "";
-  EXPECT_EQ(keys.Next(t), "vanderBerg");
+// What a text becomes in a BibTeX field: no brace of a text is left for a parser to count, and
+// nothing can close the field or open another.
+TEST(BibtexWriter, NoTextCanEndItsField) {
+  const struct {
+    const char* title;
+    const char* written;
+  } kCases[] = {
+      {"x}, title = {y", "x\\textbraceright{}, title = \\textbraceleft{}y"},
+      {"open { only", "open \\textbraceleft{} only"},
+      {"}}}", "\\textbraceright{}\\textbraceright{}\\textbraceright{}"},
+      {"ends in \\", "ends in \\textbackslash{}"},
+      {"\\}", "\\textbackslash{}\\textbraceright{}"},
+      {"\"quoted\" @article{x,", "\"quoted\" @article\\textbraceleft{}x,"},
+      {"a < b > c | d", "a \\textless{} b \\textgreater{} c \\textbar{} d"},
+      {"50% & $5 #1 x_y ~ ^", "50\\% \\& \\$5 \\#1 x\\_y \\textasciitilde{} \\textasciicircum{}"},
+      {"bell\x07 tab\t line\r\nend\x7F\x81", "bell  tab  line end  "},
+      {"\xE9t\xE9 \x80", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},  // UTF-8, as the file is
+  };
+  for (const auto& c : kCases) {
+    const std::string out =
+        ExportRecords(ExportFormat::kBibtex, {Record("A", "", c.title, "", {}, "")});
+    EXPECT_NE(out.find(std::string("  title = {") + c.written + "},\n"), std::string::npos)
+        << c.title << "\n"
+        << out;
+  }
+}
+
+// Each stored form of an author list in each format's own places.
+TEST(RecordWriters, PlaceEveryPartOfANameWhereTheFormatWantsIt) {
+  const struct {
+    const char* stored;
+    const char* bibtex;  // the author field
+    const char* ris;     // the AU lines
+    const char* csl;     // the author list
+  } kCases[] = {
+      {"Smith, John A", "Smith, John A", "AU  - Smith, John A\r\n",
+       R"([{"family": "Smith", "given": "John A"}])"},
+      {"Smith J, Jones KL", "Smith, J and Jones, KL", "AU  - Smith, J\r\nAU  - Jones, KL\r\n",
+       R"([{"family": "Smith", "given": "J"}, {"family": "Jones", "given": "KL"}])"},
+      {"Andersson, F, KW Klein, S Schroder", "Andersson, F and Klein, KW and Schroder, S",
+       "AU  - Andersson, F\r\nAU  - Klein, KW\r\nAU  - Schroder, S\r\n",
+       R"([{"family": "Andersson", "given": "F"}, {"family": "Klein", "given": "KW"}, )"
+       R"({"family": "Schroder", "given": "S"}])"},
+      {"van der Berg, Anna", "van der Berg, Anna", "AU  - van der Berg, Anna\r\n",
+       R"([{"family": "Berg", "given": "Anna", "non-dropping-particle": "van der"}])"},
+      {"King, Martin L, Jr", "King, Jr, Martin L", "AU  - King, Martin L, Jr\r\n",
+       R"([{"family": "King", "given": "Martin L", "suffix": "Jr"}])"},
+      {"King, Jr, Martin L", "King, Jr, Martin L", "AU  - King, Martin L, Jr\r\n",
+       R"([{"family": "King", "given": "Martin L", "suffix": "Jr"}])"},
+      {"Lee JA 3rd", "Lee, 3rd, JA", "AU  - Lee, JA, 3rd\r\n",
+       R"([{"family": "Lee", "given": "JA", "suffix": "3rd"}])"},
+      {"Smith, Jr.", "Smith, Jr.,", "AU  - Smith, , Jr.\r\n",
+       R"([{"family": "Smith", "suffix": "Jr."}])"},
+      {"Garcia de la Cruz, M", "{Garcia de la Cruz}, M", "AU  - Garcia de la Cruz, M\r\n",
+       R"([{"family": "Garcia de la Cruz", "given": "M"}])"},
+      {"\xD8"
+       "degaard Hansen, A",
+       "{\xC3\x98"
+       "degaard Hansen}, A",
+       "AU  - \xC3\x98"
+       "degaard Hansen, A\r\n",
+       R"([{"family": ")"
+       "\xC3\x98"
+       R"(degaard Hansen", "given": "A"}])"},
+      {"Brand, Anders And", "Brand, {Anders And}", "AU  - Brand, Anders And\r\n",
+       R"([{"family": "Brand", "given": "Anders And"}])"},
+      {"World Health Organization; Smith and Sons; others",
+       "{World Health Organization} and {Smith and Sons} and {others}",
+       "AU  - World Health Organization\r\nAU  - Smith and Sons\r\nAU  - others\r\n",
+       R"([{"literal": "World Health Organization"}, {"literal": "Smith and Sons"}, )"
+       R"({"literal": "others"}])"},
+      {"Department of Health, Education, and Welfare",
+       "{Department of Health, Education, and Welfare}",
+       "AU  - Department of Health, Education, and Welfare\r\n",
+       R"([{"literal": "Department of Health, Education, and Welfare"}])"},
+      {"Smith J, Jones K, et al", "Smith, J and Jones, K and others",
+       "AU  - Smith, J\r\nAU  - Jones, K\r\n",
+       R"([{"family": "Smith", "given": "J"}, {"family": "Jones", "given": "K"}])"},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<LitRecord> records = {Record(c.stored, "", "", "", {}, "")};
+    const std::string bibtex = ExportRecords(ExportFormat::kBibtex, records);
+    EXPECT_NE(bibtex.find(std::string("  author = {") + c.bibtex + "},\n"), std::string::npos)
+        << c.stored << "\n"
+        << bibtex;
+    EXPECT_EQ(ExportRecords(ExportFormat::kRis, records),
+              std::string("TY  - JOUR\r\n") + c.ris + "ER  - \r\n\r\n")
+        << c.stored;
+    const std::string csl = ExportRecords(ExportFormat::kCslJson, records);
+    EXPECT_NE(csl.find(std::string("\"author\": ") + c.csl + "\n"), std::string::npos)
+        << c.stored << "\n"
+        << csl;
+  }
+  // An author list of "et al." alone names nobody.
+  const std::vector<LitRecord> nobody = {Record("et al.", "", "T", "", {}, "")};
+  EXPECT_EQ(ExportRecords(ExportFormat::kBibtex, nobody).find("author"), std::string::npos);
+  EXPECT_EQ(ExportRecords(ExportFormat::kRis, nobody).find("AU"), std::string::npos);
+  EXPECT_EQ(ExportRecords(ExportFormat::kCslJson, nobody).find("author"), std::string::npos);
+}
+
+// The identifier lines at the end of an abstract go into each format's own fields and leave the
+// abstract.
+TEST(RecordWriters, WriteTheIdentifiersInTheirFields) {
+  const LitRecord r = Record("Smith, J", "2019", "Caffeine", "", {},
+                             "The text.\r\nPMID: 31234567\r\nDOI: 10.1000/a_b%7\r\n"
+                             "URL: https://x.org/a?b=1&c={2}\r\nISBN: 978-3-16-148410-0\r\n"
+                             "ISSN: 1234-5678\r\nKey: Smith:2019");
+  EXPECT_EQ(ExportRecords(ExportFormat::kRis, {r}),
+            "TY  - JOUR\r\nID  - Smith:2019\r\nAU  - Smith, J\r\nPY  - 2019\r\nTI  - Caffeine\r\n"
+            "AB  - The text.\r\nDO  - 10.1000/a_b%7\r\nUR  - https://x.org/a?b=1&c={2}\r\n"
+            "SN  - 978-3-16-148410-0\r\nSN  - 1234-5678\r\nAN  - 31234567\r\nDB  - PubMed\r\n"
+            "ER  - \r\n\r\n");
+  EXPECT_EQ(ExportRecords(ExportFormat::kBibtex, {r}),
+            "@article{Smith:2019,\n  author = {Smith, J},\n  title = {Caffeine},\n"
+            "  year = {2019},\n  abstract = {The text.},\n  doi = {10.1000/a_b%7},\n"
+            "  url = {https://x.org/a?b=1&c=%7B2%7D},\n  isbn = {978-3-16-148410-0},\n"
+            "  issn = {1234-5678},\n  pmid = {31234567},\n}\n\n");
+  EXPECT_EQ(ExportRecords(ExportFormat::kCslJson, {r}),
+            "[\n  {\n    \"id\": \"Smith:2019\",\n    \"type\": \"article-journal\",\n"
+            "    \"author\": [{\"family\": \"Smith\", \"given\": \"J\"}],\n"
+            "    \"title\": \"Caffeine\",\n    \"issued\": {\"date-parts\": [[2019]]},\n"
+            "    \"abstract\": \"The text.\",\n    \"DOI\": \"10.1000/a_b%7\",\n"
+            "    \"URL\": \"https://x.org/a?b=1&c={2}\",\n    \"ISBN\": \"978-3-16-148410-0\",\n"
+            "    \"ISSN\": \"1234-5678\",\n    \"PMID\": \"31234567\"\n  }\n]\n");
+}
+
+TEST(CitationKeys, MadeFromTheRecordAlone) {
+  const struct {
+    const char* authors;
+    const char* year;
+    const char* title;
+    const char* key;
+  } kCases[] = {
+      {"M\xFCller, K.", "2019", "Caffeine and sleep", "muller2019caffeine"},
+      {"Gro\xDF, A.; Smith, J", "in 1999", "The effect of a drug", "gross1999effect"},
+      {"van der Berg, A", "2001", "On the 3 ages of X-ray", "vanderberg2001ages"},
+      {"O'Brien J", "1993", "L'\xE9t\xE9 \xE0 Paris", "obrien1993ete"},
+      {"\xC6sop; \x8Aimek, P", "", "\x9Cuvre", "aesopoeuvre"},
+      {"World Health Organization", "2020", "Report", "world2020report"},
+      {"The Cochrane Collaboration", "", "", "cochrane"},
+      {"et al.", "1990", "", "anon1990"},
+      {"", "", "", "anon"},
+      {"???", "1990-1991", "!!", "anon1990"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(MadeKey(TextsOf(Record(c.authors, c.year, c.title, "", {}, ""))), c.key) << c.authors;
+  }
+  EXPECT_TRUE(UsableKey("Smith_2019-a:b.c/d+e'f@g!h?"));
+  for (const char* key :
+       {"", "a b", "a,b", "a{b", "a}b", "a%b", "a#b", "a\\b", "a~b", "a\"b", "m\xC3\xBCller", "a*"})
+    EXPECT_FALSE(UsableKey(key)) << key;
+}
+
+std::vector<std::string> KeysInOrder(const std::vector<LitRecord>& records,
+                                     const std::vector<size_t>& order) {
+  std::vector<LitRecord> ordered;
+  for (size_t i : order) ordered.push_back(records[i]);
+  const std::vector<std::string> keys = CitationKeys(ordered);
+  std::vector<std::string> byRecord(records.size());
+  for (size_t n = 0; n < order.size(); ++n) byRecord[order[n]] = keys[n];
+  return byRecord;
+}
+
+TEST(CitationKeys, OnlyCollidingKeysGetLettersWhateverTheFileOrder) {
+  const std::vector<LitRecord> records = {
+      Record("Smith, J", "2019", "Caffeine", "", {}, "Second paper."),
+      Record("Jones, K", "2019", "Caffeine", "", {}, ""),
+      Record("Smith, J", "2019", "Caffeine", "", {}, "First paper."),
+      Record("Smith, J", "2019", "Caffeine", "", {}, "Kept.\r\nKey: smith2019caffeine"),
+      Record("Roe, A", "2000", "Tea", "", {}, "Key: Jones2019caffeine"),
+      Record("Roe, A", "2000", "Tea", "", {}, "Key: jones2019caffeinea"),
+      Record("Doe, A", "2000", "Tea", "", {}, "Key: not,usable"),
+      Record("Doe, A", "2000", "Tea", "", {}, "Key: Doe2000"),
+      Record("Doe, A", "2000", "Coffee", "", {}, "Key: Doe2000"),
+  };
+  const std::vector<std::string> expected = {
+      "smith2019caffeineb",  // made keys that collide all get letters, in the order of their
+      "jones2019caffeineb",  // texts; a letter that gives another record's key is passed over
+      "smith2019caffeinea",
+      "smith2019caffeine",  // a stored key stays
+      "Jones2019caffeine",  // and is told apart from a made one regardless of case
+      "jones2019caffeinea",
+      "doe2000tea",  // a key that cannot be a BibTeX key is not used
+      "Doe2000a",    // one stored key for two records stays with the first by their texts
+      "Doe2000",
+  };
+  std::vector<size_t> order(records.size());
+  std::iota(order.begin(), order.end(), 0);
+  EXPECT_EQ(KeysInOrder(records, order), expected);
+  std::reverse(order.begin(), order.end());
+  EXPECT_EQ(KeysInOrder(records, order), expected);
+  std::rotate(order.begin(), order.begin() + 4, order.end());
+  EXPECT_EQ(KeysInOrder(records, order), expected);
+
+  // Records added or removed change no key that did not collide.
+  std::vector<LitRecord> more(records.begin() + 3, records.end());
+  more.push_back(Record("Zorn, Z", "2019", "Caffeine", "", {}, ""));
+  more.push_back(Record("Smith, J", "2019", "Caffeine", "", {}, "Third paper."));
+  const std::vector<std::string> keys = CitationKeys(more);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6),
+            std::vector<std::string>(expected.begin() + 3, expected.end()));
+  EXPECT_EQ(keys[6], "zorn2019caffeine");
+  EXPECT_EQ(keys[7], "smith2019caffeinea");
 }
 
 TEST(CslJsonWriter, WritesItemsWithEscapedTexts) {
@@ -112,7 +308,7 @@ TEST(CslJsonWriter, WritesItemsWithEscapedTexts) {
   EXPECT_EQ(ExportRecords(ExportFormat::kCslJson, {kArticle, pubmed}),
             "[\n"
             "  {\n"
-            "    \"id\": \"Muller1993\",\n"
+            "    \"id\": \"muller1993growth\",\n"
             "    \"type\": \"article-journal\",\n"
             "    \"author\": [{\"family\": \"M\xC3\xBCller\", \"given\": \"K.\"}, "
             "{\"family\": \"O'Brien\", \"given\": \"J.\"}],\n"
@@ -127,7 +323,7 @@ TEST(CslJsonWriter, WritesItemsWithEscapedTexts) {
             "    \"call-number\": \"17\"\n"
             "  },\n"
             "  {\n"
-            "    \"id\": \"WHO\",\n"
+            "    \"id\": \"whoquote\",\n"
             "    \"type\": \"paper-conference\",\n"
             "    \"author\": [{\"literal\": \"WHO\"}],\n"
             "    \"title\": \"Quote \\\" and tab\\t\",\n"
@@ -187,6 +383,18 @@ TEST(RoundTrip, DatafileToBibtexAndBack) {
   ExpectSameRecords(
       records, ReadBack(InterchangeFormat::kBibtex, ExportRecords(ExportFormat::kBibtex, records)),
       false);
+}
+
+TEST(RoundTrip, BibtexKeepsTheCharactersLatexHoldsSpecial) {
+  std::vector<LitRecord> records;
+  for (const char* title : {"a {b", "x}, title = {y", "ends in \\", "\\{}",
+                            "50% & $5 #1 x_y ~ ^ < > |", "\"quoted\" @misc{z,"})
+    records.push_back(Record("Smith, J", "", title, "", {}, ""));
+  const std::vector<LitRecord> back =
+      ReadBack(InterchangeFormat::kBibtex, ExportRecords(ExportFormat::kBibtex, records));
+  ASSERT_EQ(back.size(), records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    EXPECT_EQ(GetField(back[i], Field::kTitle), GetField(records[i], Field::kTitle));
 }
 
 TEST(RoundTrip, RisToDatafileToRisKeepsEveryFieldTheRecordHolds) {

@@ -40,9 +40,6 @@ TEST(Authors, SplitIntoNames) {
   EXPECT_EQ(SplitAuthors("Smith, J.; Jones, K.;;\r\n Doe"),
             (std::vector<std::string>{"Smith, J.", "Jones, K.", "Doe"}));
   EXPECT_TRUE(SplitAuthors(" ; ").empty());
-  EXPECT_EQ(SplitName("Smith, John A").family, "Smith");
-  EXPECT_EQ(SplitName("Smith, John A").given, "John A");
-  EXPECT_EQ(SplitName("WHO").given, "");
 }
 
 TEST(SourceText, EncodingsAreRecognised) {
