@@ -5,27 +5,41 @@
 namespace litdex {
 namespace {
 
+// Identifiers with only some of them given, by tag.
+RecordIdentifiers Ids(std::initializer_list<std::pair<std::string, std::string>> given) {
+  RecordIdentifiers ids;
+  for (const auto& [tag, value] : given) {
+    (tag == "PMID" ? ids.pmid
+     : tag == "DOI" ? ids.doi
+     : tag == "URL" ? ids.url
+     : tag == "ISBN" ? ids.isbn
+     : tag == "ISSN" ? ids.issn
+                     : ids.key) = value;
+  }
+  return ids;
+}
+
 TEST(Identifiers, TheAbstractsLastTaggedLinesAreTakenOff) {
   const struct {
     const char* abstract;
     const char* text;
     RecordIdentifiers ids;
   } cases[] = {
-      {"Text.\r\nPMID: 123", "Text.", {.pmid = "123"}},
+      {"Text.\r\nPMID: 123", "Text.", Ids({{"PMID", "123"}})},
       {"Text.\nDOI: 10.1/x\nURL: https://a.org/b?c=1", "Text.",
-       {.doi = "10.1/x", .url = "https://a.org/b?c=1"}},
+       Ids({{"DOI", "10.1/x"}, {"URL", "https://a.org/b?c=1"}})},
       {"Text.\r\n\r\nKey: muller2019caffeine\r\nISSN: 0140-6736", "Text.",
-       {.issn = "0140-6736", .key = "muller2019caffeine"}},
-      {"PMID: 1", "", {.pmid = "1"}},
+       Ids({{"ISSN", "0140-6736"}, {"Key", "muller2019caffeine"}})},
+      {"PMID: 1", "", Ids({{"PMID", "1"}})},
       // Only the last lines: a tagged line inside the text, one with blanks or an unknown tag,
       // and a lower-case tag are text.
-      {"DOI: 10.1/a\r\nText.\r\nISBN: 3-16", "DOI: 10.1/a\r\nText.", {.isbn = "3-16"}},
+      {"DOI: 10.1/a\r\nText.\r\nISBN: 3-16", "DOI: 10.1/a\r\nText.", Ids({{"ISBN", "3-16"}})},
       {"Text.\r\nDOI: two words", "Text.\r\nDOI: two words", {}},
       {"Text.\r\nNote: x", "Text.\r\nNote: x", {}},
       {"Text.\r\ndoi: 10.1/a", "Text.\r\ndoi: 10.1/a", {}},
       {"Text.\r\nDOI: ", "Text.\r\nDOI: ", {}},
       // Twice: the line nearer the end.
-      {"DOI: 10.1/old\r\nDOI: 10.1/new", "", {.doi = "10.1/new"}},
+      {"DOI: 10.1/old\r\nDOI: 10.1/new", "", Ids({{"DOI", "10.1/new"}})},
       {"", "", {}},
   };
   for (const auto& c : cases) {
