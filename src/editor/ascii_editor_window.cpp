@@ -134,6 +134,15 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
     // Any character but a control one: a character beyond the 16-bit range (an emoji) comes as
     // a surrogate pair, which is no printable character by itself.
     const QString text = event->text();
+    // A mark typed by itself goes onto the letter before it.
+    QTextCursor letter = textCursor();
+    if (text.size() == 1 && text.front().category() == QChar::Mark_NonSpacing &&
+        !letter.hasSelection() && !letter.atBlockStart()) {
+      letter.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+      letter.insertText(Stored(letter.selectedText() + text));
+      setTextCursor(letter);
+      return;
+    }
     if (!text.isEmpty() && text.front().category() != QChar::Other_Control) {
       const QString stored = Stored(text);
       if (stored != text) {

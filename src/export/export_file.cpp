@@ -1,7 +1,7 @@
 #include "export/export_file.h"
 
 #include "data/messages.h"
-#include "data/paths.h"  // before the writers: their names of persons hide its SplitName
+#include "data/paths.h"  // first: the writers bring a function SplitName that hides its struct
 #include "export/record_writer.h"
 
 namespace litdex {

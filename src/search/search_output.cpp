@@ -62,23 +62,6 @@ class FoundReader {
   LitRecord& record_;
 };
 
-}  // namespace
-
-std::string SearchKeyLine(const SearchQuery& query) {
-  std::string line = "Search keys: ";
-  for (int k = 0; k < query.keyCount; ++k) {
-    const SearchKey& key = query.keys[k];
-    line += key.text + " ";
-    if (key.field < kFieldTexts.size()) line += kFieldTexts[key.field];
-    if (k + 1 < query.keyCount && query.operators[k] < kOperatorTexts.size()) {
-      line += kOperatorTexts[query.operators[k]];
-    }
-  }
-  return line.substr(0, kSearchKeyLineLimit);
-}
-
-namespace {
-
 // The found records into a file of another program's format: the whole of them, or the file as
 // it was.
 bool ExportInFormat(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
@@ -97,6 +80,19 @@ bool ExportInFormat(CurrentDatafile& datafile, const FoundRecords& found, LitRec
 }
 
 }  // namespace
+
+std::string SearchKeyLine(const SearchQuery& query) {
+  std::string line = "Search keys: ";
+  for (int k = 0; k < query.keyCount; ++k) {
+    const SearchKey& key = query.keys[k];
+    line += key.text + " ";
+    if (key.field < kFieldTexts.size()) line += kFieldTexts[key.field];
+    if (k + 1 < query.keyCount && query.operators[k] < kOperatorTexts.size()) {
+      line += kOperatorTexts[query.operators[k]];
+    }
+  }
+  return line.substr(0, kSearchKeyLineLimit);
+}
 
 bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                       const std::string& target) {

@@ -23,9 +23,9 @@ QString EditText(const QPlainTextEdit& edit);
 // Windows-1252 that every text coming in takes. `how` tells whether the user sees a change.
 QString StoredText(const QString& text, Transliteration& how);
 
-// The edits put what the user types or pastes into the form it is stored in as it arrives (ł
-// shows as l at once, a letter Windows-1252 has none for as '?'), and beep the first time in
-// each edit that a character changes.
+// Both edits below put what the user types or pastes into the form it is stored in as it
+// arrives (ł shows as l at once, a letter Windows-1252 has none for as '?'), and beep the first
+// time in each edit that a character changes.
 
 // A multi-line edit whose text counts a line break as the two characters CR LF, as the
 // dialogs read it, and that refuses typing beyond its limit. It gives back exactly the text it

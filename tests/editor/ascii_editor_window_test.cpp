@@ -155,7 +155,12 @@ TEST_F(AsciiEditorWindowTest, TypedTextTakesTheFormAFileHoldsWithOneBeep) {
   EXPECT_EQ(messages.beeps, 1);
   clipboard = "x";  // the clipboard's own text is Windows-1252 already
   editor.Command(kEditorPaste);
-  EXPECT_EQ(editor.ItemText(kEdit), "a?lLx");
+  // A mark typed after its letter is that letter, as the file holds it.
+  for (const char* typed : {"e", "\u0301"}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(editor.Widget()->findChild<QWidget*>("200"), &key);
+  }
+  EXPECT_EQ(editor.ItemText(kEdit), "a?lLx\xE9");
   ASSERT_TRUE(editor.MarkItem(kEdit, "lLx"));
   EXPECT_EQ(editor.MarkedText(kEdit), "lLx");
   EXPECT_EQ(messages.beeps, 1);
