@@ -90,6 +90,18 @@ std::optional<std::string> UnescapedText(std::string_view utf8, std::string& pro
   return bytes;
 }
 
+std::optional<std::string> ArgumentText(const std::string& utf8, std::string_view what,
+                                        std::string_view as) {
+  Transliteration how = Transliteration::kExact;
+  std::string bytes = TransliterateToWindows1252(utf8, how);
+  if (how == Transliteration::kLost) return std::nullopt;
+  if (how == Transliteration::kNearest) {
+    std::cerr << "litdex-cli: " << what << " \"" << utf8 << "\" is " << as << " as \""
+              << Windows1252ToUtf8(bytes) << "\"\n";
+  }
+  return bytes;
+}
+
 std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,
                                            std::string_view what) {
   SplitName name = SplitPath(argument);
@@ -116,8 +128,8 @@ bool RefusedAsInput(const std::string& out, std::initializer_list<std::string> i
 bool DatafileLock::Take(const std::string& path, Missing missing) {
   // Opened to append, a missing file is created without ever emptying one that is there (another
   // writer may have made it meanwhile).
-  return file_.Open(path, missing == Missing::kCreated ? io::File::Mode::kAppend
-                                                       : io::File::Mode::kReadWrite);
+  return file_.Open(
+      path, missing == Missing::kCreated ? io::File::Mode::kAppend : io::File::Mode::kReadWrite);
 }
 
 bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {

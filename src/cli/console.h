@@ -23,6 +23,15 @@ std::string EscapedText(std::string_view bytes);
 // The reverse; nullopt for an unknown escape, a NUL or a character Windows-1252 does not have.
 std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem);
 
+// A text given on the command line, as the program's bytes: through the one transliteration
+// every text coming in takes, so that a key finds what an import stored. Nullopt when a
+// character has no Windows-1252 form nor a near one (the caller refuses the text: a '?' in its
+// place would stand for any such character). A text that changed is noted on standard error, as
+// "litdex-cli: search key "Łukasz" is searched as "Lukasz"" for `what` "search key" and `as`
+// "searched".
+std::optional<std::string> ArgumentText(const std::string& utf8, std::string_view what,
+                                        std::string_view as);
+
 // The directory ("./" when none is given) and base name of a file argument that must end in
 // `extension` (any case); nullopt (after a message naming `what`) otherwise.
 std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,

@@ -5,10 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "cli/console.h"
 #include "data/datafile.h"
 #include "data/messages.h"
 #include "data/shares.h"
-#include "data/text_codec.h"
 
 namespace litdex::cli {
 namespace {
@@ -72,10 +72,12 @@ bool ParseSearchWords(const std::vector<std::string>& words, const std::string& 
     } else if (word == "-k" || word == "--key") {
       if (!takeValue()) return false;
       if (q.keyCount == kMaxSearchKeys) return usage("at most 5 keys");
-      std::string key;
-      if (!Utf8ToWindows1252(*value, key)) {
-        return usage("key " + *value + " holds a character that Windows-1252 cannot hold");
+      const std::optional<std::string> given = ArgumentText(*value, "search key", "searched");
+      if (!given) {
+        return usage("key " + *value +
+                     " holds a character that Windows-1252 has no letter for, not even a near one");
       }
+      const std::string& key = *given;
       if (key.empty()) return usage("an empty key matches nothing");
       if (key.size() > kSearchKeyLength) return usage("key " + *value + " is over 50 characters");
       if (q.keyCount > 0)

@@ -11,7 +11,6 @@
 #include "data/load_save.h"
 #include "data/messages.h"
 #include "data/settings.h"
-#include "data/text_codec.h"
 #include "tools/backup.h"
 #include "tools/doubles.h"
 #include "tools/find_replace.h"
@@ -53,11 +52,14 @@ bool ParseFields(const std::string& list, ReplaceFields& fields) {
 }
 
 // A text argument as the program's bytes; false (after a message) when it cannot be one.
-bool TextArgument(const std::string& utf8, const char* what, std::string& bytes) {
-  if (!Utf8ToWindows1252(utf8, bytes)) {
-    std::cerr << "litdex-cli: the " << what << " text holds a character Windows-1252 cannot hold\n";
+bool TextArgument(const std::string& utf8, const char* what, const char* as, std::string& bytes) {
+  const std::optional<std::string> given = ArgumentText(utf8, std::string(what) + " text", as);
+  if (!given) {
+    std::cerr << "litdex-cli: the " << what << " text holds a character that Windows-1252 has no "
+              << "letter for, not even a near one\n";
     return false;
   }
+  bytes = *given;
   if (bytes.size() > kReplaceTextLimit) {
     std::cerr << "litdex-cli: the " << what << " text is longer than " << kReplaceTextLimit
               << " characters\n";
@@ -126,8 +128,8 @@ int RunReplace(const Arguments& args) {
     return kExitUsage;
   }
   if (!ParseFields(*fields, run.request.fields) ||
-      !TextArgument(args.positional[1], "find", run.request.find) ||
-      !TextArgument(args.positional[2], "replacement", run.request.replacement)) {
+      !TextArgument(args.positional[1], "find", "searched", run.request.find) ||
+      !TextArgument(args.positional[2], "replacement", "stored", run.request.replacement)) {
     return kExitUsage;
   }
   if (run.request.find.empty()) {

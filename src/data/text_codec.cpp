@@ -1,5 +1,6 @@
 #include "data/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -118,43 +119,47 @@ constexpr Composition kCompositions[] = {
     {0x0327, "Cc", "\xC7\xE7"},
 };
 
-void AppendNearest(std::string& out, char32_t cp) {
+// Appends the nearest Windows-1252 text for a code point and tells how near it is.
+Transliteration AppendNearest(std::string& out, char32_t cp) {
   if (const int byte = ByteFor(cp); byte >= 0) {
     out += static_cast<char>(byte);
-    return;
+    return Transliteration::kExact;
   }
   if (cp >= 0x0300 && cp <= 0x036F) {  // a mark on the letter before it: composed, else left off
     for (const Composition& c : kCompositions) {
       if (c.mark != cp || out.empty()) continue;
       if (const char* at = std::strchr(c.bases, out.back()); at && *at) {
         out.back() = c.composed[at - c.bases];
+        return Transliteration::kExact;
       }
     }
-    return;
+    return Transliteration::kNearest;
   }
-  if ((cp >= 0x200B && cp <= 0x200F) || cp == 0xFEFF) return;  // zero-width signs
+  // Zero-width signs: nothing that shows is lost.
+  if ((cp >= 0x200B && cp <= 0x200F) || cp == 0xFEFF) return Transliteration::kExact;
   if (cp >= 0x2000 && cp <= 0x200A) {
     out += ' ';
-    return;
+    return Transliteration::kNearest;
   }
   if ((cp >= 0x2070 && cp <= 0x2079) || (cp >= 0x2080 && cp <= 0x2089)) {  // H\u2082O is H2O
     out += static_cast<char>('0' + (cp & 0xF));
-    return;
+    return Transliteration::kNearest;
   }
   for (const LetterRange& r : kLetterRanges) {
     const size_t n = std::strlen(r.plain);
     if (cp >= r.first && cp < r.first + n && r.plain[cp - r.first] != '?') {
       out += r.plain[cp - r.first];
-      return;
+      return Transliteration::kNearest;
     }
   }
   for (const Spelling& s : kSpellings) {
     if (s.cp == cp) {
       out += s.text;
-      return;
+      return Transliteration::kNearest;
     }
   }
   out += '?';
+  return Transliteration::kLost;
 }
 
 }  // namespace
@@ -200,9 +205,10 @@ std::string CutName(std::string_view bytes, size_t size) {
   return std::string(bytes.substr(0, end));
 }
 
-std::string TransliterateToWindows1252(std::string_view utf8) {
+std::string TransliterateToWindows1252(std::string_view utf8, Transliteration& how) {
   std::string out;
   out.reserve(utf8.size());
+  how = Transliteration::kExact;
   for (size_t i = 0; i < utf8.size();) {
     // Runs of plain ASCII are by far the most of any text: copied whole.
     size_t end = i;
@@ -214,12 +220,18 @@ std::string TransliterateToWindows1252(std::string_view utf8) {
     }
     char32_t cp = 0;
     if (NextCodePoint(utf8, i, cp)) {
-      AppendNearest(out, cp);
+      how = std::max(how, AppendNearest(out, cp));
     } else {
       out += '?';
+      how = Transliteration::kLost;
     }
   }
   return out;
+}
+
+std::string TransliterateToWindows1252(std::string_view utf8) {
+  Transliteration how;
+  return TransliterateToWindows1252(utf8, how);
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

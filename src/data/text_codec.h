@@ -23,14 +23,24 @@ std::string NameToUtf8(std::string_view bytes);
 // A name text cut to at most `size` bytes; a UTF-8 text is not cut inside a character.
 std::string CutName(std::string_view bytes, size_t size);
 
-// The lossy form for texts typed into widgets: unrepresentable characters become '?'.
+// The strict form's text: unrepresentable characters become '?'. For texts the program made
+// itself; a text that comes in from outside takes TransliterateToWindows1252.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
-// The nearest Windows-1252 text for any UTF-8 text, for texts that come from other programs:
-// a character Windows-1252 has stays (é stays é, also when written as e and a combining accent);
-// a Latin letter it lacks loses its mark (ł becomes l, ő becomes o), a few signs get a plain
-// spelling (ﬁ becomes fi, ≤ becomes <=), and anything else, a Greek or CJK letter or a byte that
-// is not UTF-8, becomes '?'.
+// How near TransliterateToWindows1252 came to a text, the worst of its characters: ordered, so
+// that the larger tells more was lost.
+enum class Transliteration {
+  kExact,    // every character as it stands (an accent given as a combining mark included)
+  kNearest,  // some character became its nearest letters (ł to l, ﬁ to fi, ≤ to <=)
+  kLost,     // some character had none and became '?', or a byte was not UTF-8
+};
+
+// The nearest Windows-1252 text for any UTF-8 text: the one way every text that comes in takes
+// (typed, pasted, imported, given on the command line). A character Windows-1252 has stays (é
+// stays é, also when written as e and a combining accent); a Latin letter it lacks loses its
+// mark (ł becomes l, ő becomes o), a few signs get a plain spelling (ﬁ becomes fi, ≤ becomes <=),
+// and anything else, a Greek or CJK letter or a byte that is not UTF-8, becomes '?'.
+std::string TransliterateToWindows1252(std::string_view utf8, Transliteration& how);
 std::string TransliterateToWindows1252(std::string_view utf8);
 
 // Appends a code point as UTF-8.

@@ -44,11 +44,7 @@ constexpr int kHelpId = 905;
 constexpr int kTabWidth = 8;
 
 QString ToQt(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
-std::string FromQt(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
-
-// The text as a Windows-1252 file can hold it: every other character becomes '?', here and now,
-// so that what the window shows is what a save writes.
-QString Representable(const QString& text) { return ToQt(FromQt(text)); }
+std::string FromQt(const QString& text) { return TransliterateToWindows1252(text.toStdString()); }
 
 // How a text from a script or the clipboard, whose line breaks may be CR LF, is shown.
 QString ShownText(std::string_view bytes) { return ToQt(EditorTextFromBytes(bytes)); }
@@ -117,7 +113,9 @@ std::vector<std::unique_ptr<AsciiEditorWindow>>& Editors() {
 
 }  // namespace
 
-// The edit of the window: the menu's keys, and only text a Windows-1252 file can hold.
+// The edit of the window: the menu's keys, and only text a Windows-1252 file can hold. What is
+// typed or pasted takes the stored form at once (ł shows as l, a letter the file has none for as
+// '?'), so that what the window shows is what a save writes; the first change of a window beeps.
 class AsciiEditorWindow::Edit : public QPlainTextEdit {
  public:
   explicit Edit(AsciiEditorWindow& window) : window_(window) {}
@@ -136,16 +134,27 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
     // Any character but a control one: a character beyond the 16-bit range (an emoji) comes as
     // a surrogate pair, which is no printable character by itself.
     const QString text = event->text();
-    if (!text.isEmpty() && text.front().category() != QChar::Other_Control &&
-        Representable(text) != text) {
-      insertPlainText(Representable(text));
+    // A mark typed by itself goes onto the letter before it.
+    QTextCursor letter = textCursor();
+    if (text.size() == 1 && text.front().category() == QChar::Mark_NonSpacing &&
+        !letter.hasSelection() && !letter.atBlockStart()) {
+      letter.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+      letter.insertText(Stored(letter.selectedText() + text));
+      setTextCursor(letter);
       return;
+    }
+    if (!text.isEmpty() && text.front().category() != QChar::Other_Control) {
+      const QString stored = Stored(text);
+      if (stored != text) {
+        insertPlainText(stored);
+        return;
+      }
     }
     QPlainTextEdit::keyPressEvent(event);
   }
 
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) insertPlainText(Representable(ui::WithLineFeeds(source->text())));
+    if (source->hasText()) insertPlainText(Stored(ui::WithLineFeeds(source->text())));
   }
 
   void inputMethodEvent(QInputMethodEvent* event) override {
@@ -154,13 +163,24 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
       return;
     }
     QInputMethodEvent kept(event->preeditString(), event->attributes());
-    kept.setCommitString(Representable(event->commitString()), event->replacementStart(),
+    kept.setCommitString(Stored(event->commitString()), event->replacementStart(),
                          event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&kept);
   }
 
  private:
+  QString Stored(const QString& text) {
+    Transliteration how = Transliteration::kExact;
+    QString stored = ui::StoredText(text, how);
+    if (how != Transliteration::kExact && !beeped_) {
+      beeped_ = true;
+      Beep(0);
+    }
+    return stored;
+  }
+
   AsciiEditorWindow& window_;
+  bool beeped_ = false;
 };
 
 AsciiEditorWindow::AsciiEditorWindow() : Window(nullptr, "EDITOR", new QMainWindow) {
@@ -467,14 +487,14 @@ bool AsciiEditorWindow::TypeItem(int id, std::string_view text) {
   if (!HasItem(id)) return false;
   edit_->setFocus(Qt::MouseFocusReason);
   edit_->selectAll();
-  edit_->insertPlainText(Representable(ShownText(text)));
+  edit_->insertPlainText(ShownText(text));
   return true;
 }
 
 bool AsciiEditorWindow::InsertItem(int id, std::string_view text) {
   if (!HasItem(id)) return false;
   edit_->setFocus(Qt::MouseFocusReason);
-  edit_->insertPlainText(Representable(ShownText(text)));
+  edit_->insertPlainText(ShownText(text));
   return true;
 }
 

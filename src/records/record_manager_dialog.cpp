@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <algorithm>
+#include <optional>
 
 #include "app/app_state.h"
 #include "app/edit_font.h"
@@ -10,6 +11,7 @@
 #include "data/datafile.h"
 #include "data/messages.h"
 #include "data/paths.h"
+#include "export/export_file.h"
 #include "print/line_printer.h"
 #include "records/format_record.h"
 #include "records/options_dialog.h"
@@ -475,6 +477,10 @@ void RecordManagerDialog::Export() {
   app.fileDialogMode = kStoreExportData;
   std::string target = app.datafile.Directory() + "*" + kDatafileExtension;
   if (RunStoreFileDialog(this, target) != ui::kCommandOk || IsCurrentDatafile(target)) return;
+  if (const std::optional<ExportFormat> format = ExportFormatOf(target)) {
+    ExportInFormat(lines, target, *format);
+    return;
+  }
   const Busy busy(*this);
   if (!OpenForLines()) return;
   io::File out;
@@ -500,6 +506,25 @@ void RecordManagerDialog::Export() {
     CheckIO(78, kClosingExportSite);
   } else {
     io::TakeError();
+  }
+  CloseDatafile(app.datafile);
+}
+
+void RecordManagerDialog::ExportInFormat(const std::vector<int>& lines, const std::string& target,
+                                         ExportFormat format) {
+  if (!MayWriteExportFile(target, format)) return;
+  AppState& app = App();
+  const Busy busy(*this);
+  if (!OpenDatafile(app.datafile)) return;
+  ExportFile out(format, {{kOpenExportProblem, kOpeningExportSite},
+                          {77, 71},
+                          {78, mode_.exportWriteSite},
+                          {78, kClosingExportSite}});
+  // All or nothing: after a failed read the file stays as it was.
+  if (out.Begin(target) && EachRecord(lines, mode_.exportReadSite, [&] {
+                             return out.Write(*app.currentRecord);
+                           }) == RecordLoop::kDone) {
+    out.Finish();
   }
   CloseDatafile(app.datafile);
 }

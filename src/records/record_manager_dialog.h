@@ -13,6 +13,8 @@
 
 namespace litdex {
 
+enum class ExportFormat;
+
 class RecordManagerDialog : public ui::ProgressDialog {
  public:
   static constexpr int kLeft = 2;
@@ -73,6 +75,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
   void Delete();
   void Convert();
   void Export();
+  // Export to a file of another program's format, which the target's name asks for.
+  void ExportInFormat(const std::vector<int>& lines, const std::string& target,
+                      ExportFormat format);
   void Clipboard();
   void Print();
   void Options();

@@ -190,12 +190,7 @@ void Runner::Install() {
     }
   });
   // The process's real clipboard, with every text put there shown in the transcript.
-  ui::SetClipboardRoutines({[]() -> std::optional<std::string> {
-                              const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-                              if (!data || !data->hasText()) return std::nullopt;
-                              return Bytes(data->text().toStdString());
-                            },
-                            [this](const std::string& text) {
+  ui::SetClipboardRoutines({ui::DesktopClipboardText, [this](const std::string& text) {
                               Print("clipboard " + Quoted(text));
                               QGuiApplication::clipboard()->setText(
                                   QString::fromStdString(Utf8(text)));
@@ -424,7 +419,7 @@ bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
   const int id = static_cast<int>(line.Number(0).value_or(0));
   const std::string& verb = line.verb;
   if (verb == "click") return target.ClickItem(id);
-  if (verb == "type") return target.TypeItem(id, Bytes(line.args[1].text));
+  if (verb == "type") return target.TypeItemUtf8(id, line.args[1].text);
   if (verb == "focus") {
     target.FocusItem(id);
     return target.HasItem(id);

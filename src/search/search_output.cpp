@@ -5,6 +5,7 @@
 
 #include "data/busy.h"
 #include "data/messages.h"
+#include "export/export_file.h"
 #include "print/line_printer.h"
 #include "records/format_record.h"
 #include "records/record_manager.h"
@@ -61,6 +62,23 @@ class FoundReader {
   LitRecord& record_;
 };
 
+// The found records into a file of another program's format: the whole of them, or the file as
+// it was.
+bool ExportInFormat(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
+                    const std::string& target, ExportFormat format) {
+  if (!MayWriteExportFile(target, format)) return true;
+  FoundReader reader(datafile, found, record);
+  if (!reader.Open()) return false;
+  ExportFile out(format, {{kExportOpenProblem, kExportOpenSite},
+                          {77, 71},
+                          {47, 81},
+                          {kExportProblem, kExportCloseSite}});
+  const bool ok = out.Begin(target) &&
+                  reader.ReadEach(kExportReadSite, [&] { return out.Write(record); }) &&
+                  out.Finish();
+  return reader.Close() && ok;
+}
+
 }  // namespace
 
 std::string SearchKeyLine(const SearchQuery& query) {
@@ -79,6 +97,9 @@ std::string SearchKeyLine(const SearchQuery& query) {
 bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                       const std::string& target) {
   if (RefusedAsOwnFile(target, datafile.FullName(), kOwnDatafileRefused)) return true;
+  if (const std::optional<ExportFormat> format = ExportFormatOf(target)) {
+    return ExportInFormat(datafile, found, record, target, *format);
+  }
   FoundReader reader(datafile, found, record);
   if (!reader.Open()) return false;
   io::File out;

@@ -51,6 +51,9 @@ std::string SearchKeyLine(const SearchQuery& query);
 // Appends the found records to the datafile `target`, which is created when it does not exist.
 // False after a reported failure; a datafile that existed keeps its records in any case. The
 // current datafile itself is refused (message 124): its records would be read while they grow.
+// A name ending in .ris, .bib or .json gets the records in that format (ExportFile): appended to
+// an existing RIS or BibTeX file, a CSL JSON file written anew once the user agreed to replace
+// one that exists.
 bool AppendToDatafile(CurrentDatafile& datafile, const FoundRecords& found, LitRecord& record,
                       const std::string& target);
 

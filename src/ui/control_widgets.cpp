@@ -5,7 +5,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
+#include "data/messages.h"
 #include "ui/frames.h"
 
 namespace litdex::ui {
@@ -15,6 +18,11 @@ QString WithLineFeeds(QString text) {
 }
 
 QString EditText(const QPlainTextEdit& edit) { return WithLineFeeds(edit.document()->toRawText()); }
+
+QString StoredText(const QString& text, Transliteration& how) {
+  return QString::fromStdString(
+      Windows1252ToUtf8(TransliterateToWindows1252(text.toStdString(), how)));
+}
 
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
@@ -26,6 +34,7 @@ MultiLineEditWidget::MultiLineEditWidget(QWidget* parent) : QPlainTextEdit(paren
   // edit reports the finished change.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (trimming_ || quiet_) return;
+    StoreChange();
     ApplyLimit();
     if (changed_) changed_();
   });
@@ -37,6 +46,14 @@ namespace {
 // otherwise start a new block and come back as CR LF.
 constexpr char16_t kLoneCr = u'\u240D';
 constexpr char16_t kLoneLf = u'\u240A';
+
+// What stands for a line break or a lone CR or LF in the document: no text of its own.
+bool StandsForBreak(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == kLoneCr ||
+         c == kLoneLf;
+}
+
+bool IsCombiningMark(QChar c) { return c.unicode() >= 0x0300 && c.unicode() <= 0x036F; }
 
 // The document's form of a text: CR LF becomes its line break, a lone CR or LF its picture.
 QString ToDocument(const QString& text) {
@@ -84,6 +101,48 @@ QString MultiLineEditWidget::Text() const {
   return out;
 }
 
+void MultiLineEditWidget::StoreChange() {
+  QTextDocument& doc = *document();
+  int start = changeStart_;
+  const int end = std::min(changeEnd_, doc.characterCount() - 1);
+  if (start >= end) return;
+  // A mark typed by itself goes onto the letter before it.
+  if (start > 0 && IsCombiningMark(doc.characterAt(start)) &&
+      !StandsForBreak(doc.characterAt(start - 1))) {
+    --start;
+  }
+  QTextCursor range(&doc);
+  range.setPosition(start);
+  range.setPosition(end, QTextCursor::KeepAnchor);
+  const QString inserted = range.selectedText();
+  QString stored;
+  Transliteration how = Transliteration::kExact;
+  for (qsizetype i = 0; i < inserted.size();) {
+    qsizetype j = i;
+    while (j < inserted.size() && !StandsForBreak(inserted[j])) ++j;
+    Transliteration part = Transliteration::kExact;
+    stored += StoredText(inserted.mid(i, j - i), part);
+    how = std::max(how, part);
+    if (j < inserted.size()) stored += inserted[j++];
+    i = j;
+  }
+  if (stored == inserted) return;
+  const int caret = textCursor().position();
+  trimming_ = true;
+  range.joinPreviousEditBlock();  // undone with the typing that brought it
+  range.insertText(stored);
+  range.endEditBlock();
+  trimming_ = false;
+  const int storedEnd = start + static_cast<int>(stored.size());
+  QTextCursor moved = textCursor();
+  moved.setPosition(caret <= start ? caret : caret >= end ? caret + storedEnd - end : storedEnd);
+  setTextCursor(moved);
+  if (how != Transliteration::kExact && !beeped_) {
+    beeped_ = true;
+    Beep(0);
+  }
+}
+
 void MultiLineEditWidget::ApplyLimit() {
   if (limit_ <= 0) return;
   const QString text = toPlainText();
@@ -105,10 +164,35 @@ void MultiLineEditWidget::ApplyLimit() {
 }
 
 namespace {
+
 constexpr int kNoLimit = 32767;  // a line edit's own largest length
+
+// Puts the line edit's text into its stored form whenever it changes, before anyone sees the
+// change; the caret stays after the same characters.
+class StoredFormValidator : public QValidator {
+ public:
+  explicit StoredFormValidator(LineEditWidget* edit) : QValidator(edit), edit_(edit) {}
+
+  State validate(QString& input, int& pos) const override {
+    Transliteration how = Transliteration::kExact;
+    const QString stored = StoredText(input, how);
+    if (stored == input) return Acceptable;
+    Transliteration before = Transliteration::kExact;
+    pos = std::min(static_cast<int>(StoredText(input.left(pos), before).size()),
+                   static_cast<int>(stored.size()));
+    input = stored;
+    if (how != Transliteration::kExact) edit_->NoteStoredForm();
+    return Acceptable;
+  }
+
+ private:
+  LineEditWidget* edit_;
+};
+
 }  // namespace
 
 LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new StoredFormValidator(this));
   // Once the user has shortened a longer text, the limit holds again down to its own length.
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (maxLength() <= Room(text().size())) return;
@@ -125,6 +209,19 @@ int LineEditWidget::Room(qsizetype length) const {
 void LineEditWidget::SetLimit(int limit) {
   limit_ = limit;
   setMaxLength(Room(text().size()));
+}
+
+void LineEditWidget::KeepTypedCharacters() {
+  if (const QValidator* stored = validator()) {
+    setValidator(nullptr);
+    delete stored;
+  }
+}
+
+void LineEditWidget::NoteStoredForm() {
+  if (beeped_) return;
+  beeped_ = true;
+  Beep(0);
 }
 
 void LineEditWidget::SetWholeText(const QString& text) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "data/text_codec.h"
+
 namespace litdex::ui {
 
 // Qt's paragraph and line separators, as edits and selections hold them, made '\n'.
@@ -16,6 +18,14 @@ QString WithLineFeeds(QString text);
 // The text of a plain-text edit with '\n' line breaks and every other character as it is (Qt's
 // plain text turns a no-break space, a Windows-1252 byte of its own, into a space).
 QString EditText(const QPlainTextEdit& edit);
+
+// A text as it is stored, shown again: each character through the one transliteration into
+// Windows-1252 that every text coming in takes. `how` tells whether the user sees a change.
+QString StoredText(const QString& text, Transliteration& how);
+
+// Both edits below put what the user types or pastes into the form it is stored in as it
+// arrives (ł shows as l at once, a letter Windows-1252 has none for as '?'), and beep the first
+// time in each edit that a character changes.
 
 // A multi-line edit whose text counts a line break as the two characters CR LF, as the
 // dialogs read it, and that refuses typing beyond its limit. It gives back exactly the text it
@@ -36,6 +46,8 @@ class MultiLineEditWidget : public QPlainTextEdit {
   QString Text() const;
 
  private:
+  // Puts the range the last change inserted into its stored form.
+  void StoreChange();
   void ApplyLimit();
 
   int limit_ = 0;
@@ -43,6 +55,7 @@ class MultiLineEditWidget : public QPlainTextEdit {
   int changeEnd_ = 0;
   bool trimming_ = false;
   bool quiet_ = false;
+  bool beeped_ = false;
   std::function<void()> changed_;
 };
 
@@ -56,12 +69,17 @@ class LineEditWidget : public QLineEdit {
   int Limit() const { return limit_; }
   // Replaces the text, whatever its length, and shows its start.
   void SetWholeText(const QString& text);
+  // Takes every character as typed, for an edit of file names (UTF-8, as names here are).
+  void KeepTypedCharacters();
+  // A typed text was put into its stored form: the first time, a beep says so.
+  void NoteStoredForm();
 
  private:
   // The most the widget takes while it holds `length` characters.
   int Room(qsizetype length) const;
 
   int limit_ = 0;
+  bool beeped_ = false;
 };
 
 // A drop-down list that reports the opening and the closing of its list.

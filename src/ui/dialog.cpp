@@ -20,7 +20,7 @@ namespace litdex::ui {
 namespace {
 
 QString ToQt(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
-std::string FromQt(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
+std::string FromQt(const QString& text) { return TransliterateToWindows1252(text.toStdString()); }
 
 QWidget* ParentWidget(Window* parent) { return parent ? parent->Widget() : nullptr; }
 
@@ -177,7 +177,10 @@ constexpr const char* kShownProperty = "litdexShown";
 }  // namespace
 
 void Dialog::ShowNames(int id) {
-  if (Control* control = Find(id)) control->names = true;
+  Control* control = Find(id);
+  if (!control) return;
+  control->names = true;
+  if (auto* edit = dynamic_cast<LineEditWidget*>(control->widget)) edit->KeepTypedCharacters();
 }
 
 std::string Dialog::ItemTextUtf8(int id) const {

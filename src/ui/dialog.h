@@ -19,6 +19,7 @@
 
 class QEventLoop;
 class QFont;
+class QString;
 
 namespace litdex::ui {
 
@@ -89,6 +90,8 @@ class Dialog : public Window {
   // the wrong kind, disabled, or (for typing) read-only.
   bool ClickItem(int id);
   bool TypeItem(int id, std::string_view text);
+  // The same for a text in UTF-8, which may hold characters the program stores otherwise.
+  bool TypeItemUtf8(int id, std::string_view text);
   bool KeyItem(int id, Key key);
   // Lists: makes the line the selection. Drop-down lists then report close-up, as when the
   // list closes on that line.
@@ -194,6 +197,7 @@ class Dialog : public Window {
   Control* FindWidget(const QWidget* widget) const;
   std::string TextOf(const Control& control) const;
   std::string TextUtf8(const Control& control) const;
+  bool TypeText(int id, QString typed);
   void BuildControls(const DialogTemplate& dialogTemplate);
   void Connect(Control& control);
   void Notify(int id, Notification code);

@@ -75,13 +75,18 @@ bool Dialog::ClickItem(int id) {
   return true;
 }
 
-bool Dialog::TypeItem(int id, std::string_view text) {
+bool Dialog::TypeItem(int id, std::string_view text) { return TypeText(id, ToQt(text)); }
+
+bool Dialog::TypeItemUtf8(int id, std::string_view text) {
+  return TypeText(id, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool Dialog::TypeText(int id, QString typed) {
   QWidget* widget = Item(id);
   if (!Usable(widget)) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly()) {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
-    QString typed = ToQt(text);
     // Typing over a longer text the program put in stops at the limit all the same.
     if (auto* limited = dynamic_cast<LineEditWidget*>(edit); limited && limited->Limit() > 0) {
       typed.truncate(limited->Limit());
@@ -92,7 +97,7 @@ bool Dialog::TypeItem(int id, std::string_view text) {
   if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget); multi && !multi->isReadOnly()) {
     multi->setFocus(Qt::MouseFocusReason);
     multi->selectAll();
-    multi->insertPlainText(ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    multi->insertPlainText(typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
   }
   return false;

@@ -36,14 +36,21 @@ bool KeyboardShift() {
   return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-std::optional<std::string> QtClipboardText() {
+}  // namespace
+
+std::optional<std::string> DesktopClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return std::nullopt;
   // Other programs here end a line with LF alone; the program's texts break a line with CR LF.
   QString text = data->text();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-  return Utf8ToWindows1252(text.toStdString());
+  Transliteration how = Transliteration::kExact;
+  std::string bytes = TransliterateToWindows1252(text.toStdString(), how);
+  if (how != Transliteration::kExact) Beep(0);
+  return bytes;
 }
+
+namespace {
 
 void QtSetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(Windows1252ToUtf8(text)));
@@ -92,7 +99,7 @@ HelpRoutine& HelpSlot() {
 }
 
 ClipboardRoutines& Clipboard() {
-  static ClipboardRoutines routines{QtClipboardText, QtSetClipboardText};
+  static ClipboardRoutines routines{DesktopClipboardText, QtSetClipboardText};
   return routines;
 }
 
@@ -131,7 +138,7 @@ void SetHelpRoutine(HelpRoutine routine) { Replace(HelpSlot(), std::move(routine
 void Help(HelpCommand command, const std::string& keyword) { HelpSlot()(command, keyword); }
 
 void SetClipboardRoutines(ClipboardRoutines routines) {
-  Clipboard().text = routines.text ? std::move(routines.text) : QtClipboardText;
+  Clipboard().text = routines.text ? std::move(routines.text) : DesktopClipboardText;
   Clipboard().setText = routines.setText ? std::move(routines.setText) : QtSetClipboardText;
 }
 std::optional<std::string> ClipboardText() { return Clipboard().text(); }

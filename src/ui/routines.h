@@ -42,6 +42,9 @@ void SetHelpRoutine(HelpRoutine routine);
 void Help(HelpCommand command, const std::string& keyword = {});
 
 // Plain text on the clipboard, in Windows-1252; nullopt when it holds no text.
+// The desktop's: a text from another program takes the form it is stored in (ł becomes l), with
+// a beep when a character changed on the way.
+std::optional<std::string> DesktopClipboardText();
 struct ClipboardRoutines {
   std::function<std::optional<std::string>()> text;
   std::function<void(const std::string& text)> setText;

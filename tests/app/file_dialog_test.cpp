@@ -362,6 +362,24 @@ TEST_F(FileDialogTest, StoreFileModesPickCaptionMaskAndExtension) {
   }
 }
 
+// The exports show datafiles only, yet take a name of another program's format as it is typed.
+TEST_F(FileDialogTest, ExportDialogsTakeANameWithAnExtensionOfItsOwn) {
+  for (const int mode : {kStoreExportData, kStoreSearchDatafile}) {
+    for (const char* name : {"refs.bib", "refs.RIS", "refs.json"}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + name);
+      App().fileDialogMode = mode;
+      std::string buffer = dir.Path() + "*.lxf";
+      driver.On("STOREFILE", [&](ui::Dialog& d) {
+        EXPECT_EQ(d.ItemText(kName), "*.lxf");
+        d.TypeItem(kName, name);
+        d.ClickItem(1);
+      });
+      EXPECT_EQ(RunStoreFileDialog(nullptr, buffer), 1);
+      EXPECT_EQ(buffer, dir.File(name));
+    }
+  }
+}
+
 TEST_F(FileDialogTest, StoreFileStaysOpenUntilAFileIsNamed) {
   App().fileDialogMode = kStoreExportData;
   std::string buffer = dir.Path() + "*.lxf";

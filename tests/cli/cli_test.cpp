@@ -1,7 +1,6 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
@@ -330,6 +329,20 @@ TEST_F(CliTest, ReplaceWorksOnTheNamedFieldsAfterABackup) {
             std::string::npos);
 }
 
+// The texts come in as every text does: "Łukasz" finds the "Lukasz" an import stored, and a
+// replacement is stored as near as Windows-1252 can; each change is noted.
+TEST_F(CliTest, ReplaceTextsTakeTheFormTheProgramStores) {
+  testing::WriteDatafile(dir.File("r.lxf"), {{"Lukasz, A.", "1", "t"}});
+  const CliRun run =
+      Cli({"replace", "--fields", "author", dir.File("r.lxf"), "\xC5\x81ukasz", "\xC5\x81ucja"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "litdex-cli: find text \"\xC5\x81ukasz\" is searched as \"Lukasz\"\n"
+            "litdex-cli: replacement text \"\xC5\x81ucja\" is stored as \"Lucja\"\n"
+            "1 replacements made\n");
+  EXPECT_EQ(Cli({"list", dir.File("r.lxf")}).out, "0\t1\tLucja, A.\n");
+}
+
 TEST_F(CliTest, ReplaceRefusesWhatTheDialogWouldNotRun) {
   testing::WriteDatafile(dir.File("r.lxf"), {{"A", "1", "t"}});
   const std::string file = dir.File("r.lxf");
@@ -340,6 +353,7 @@ TEST_F(CliTest, ReplaceRefusesWhatTheDialogWouldNotRun) {
            {"replace", "--fields", "title", file, "", "b"},
            {"replace", "--fields", "title", file, std::string(150, 'a'), "b"},
            {"replace", "--fields", "title", file, "a", "\xE4\xB8\xAD"},
+           {"replace", "--fields", "title", file, "\xE4\xB8\xAD", "b"},
            {"replace", "--fields", "title", file, "a"}}) {
     EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
   }

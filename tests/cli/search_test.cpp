@@ -96,6 +96,39 @@ TEST_F(SearchTest, KeysFieldsOperatorsAndOptionsMeanWhatTheDialogMeans) {
   }
 }
 
+// A key comes in as every text does: "Łukasz" is searched as "Lukasz", the form an import
+// stores, and says so; a key of a character with no near letter stays refused, since its '?'
+// would match every such character.
+TEST_F(SearchTest, AKeyIsSearchedInTheFormTheProgramStores) {
+  WriteBytes(dir.File("l.lxf"),
+             Records({{"Lukasz, A.", "Erdos numbers", ""}, {"?ukasz, B.", "typed before", ""}}));
+  const std::string l = dir.File("l.lxf");
+  const struct {
+    std::vector<std::string> words;
+    std::string out, err;
+  } cases[] = {
+      {{"-k", "\xC5\x81ukasz"},
+       "0\t0\tLukasz, A.\n",
+       "litdex-cli: search key \"\xC5\x81ukasz\" is searched as \"Lukasz\"\n"},
+      {{"-k", "Erd\xC5\x91s", "-f", "title"},
+       "0\t0\tLukasz, A.\n",
+       "litdex-cli: search key \"Erd\xC5\x91s\" is searched as \"Erdos\"\n"},
+      {{"-k", "Lukasz"}, "0\t0\tLukasz, A.\n", ""},
+      {{"-k", "M\xC3\xBCller"}, "", ""},  // in Windows-1252 as it is: no note
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = c.words;
+    words.push_back(l);
+    const CliRun r = Search(words);
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+  const CliRun refused = Search({"-k", "\xCE\xB1", l});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+}
+
 TEST_F(SearchTest, SeveralFilesGiveEachFileInTurnInFileOrder) {
   WriteBytes(dir.File("b.lxf"),
              Records({{"Young, Y.", "cells", ""}, {"Old, O.", "none", ""}}) + "a partial record");

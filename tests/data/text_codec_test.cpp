@@ -42,38 +42,52 @@ TEST(CutName, AUtf8NameIsNotCutInsideACharacter) {
             "a\xFC");  // Windows-1252: by bytes
 }
 
-TEST(Transliterate, NearestWindows1252Text) {
+TEST(Transliterate, NearestWindows1252TextAndHowNearItIs) {
+  using enum Transliteration;
   const struct {
     const char* utf8;
     const char* stored;
+    Transliteration how;
   } cases[] = {
-      {"caf\xC3\xA9", "caf\xE9"},   // é stays
-      {"cafe\xCC\x81", "caf\xE9"},  // e and a combining acute
+      {"caf\xC3\xA9", "caf\xE9", kExact},   // é stays
+      {"cafe\xCC\x81", "caf\xE9", kExact},  // e and a combining acute
+      {"\xC5\x81ukasz", "Lukasz", kNearest},
       {"\xC5\x81\xC3\xB3\x64\xC5\xBA",
        "L\xF3"
-       "dz"},                                      // Łódź
-      {"Erd\xC5\x91s", "Erdos"},                   // ő has no Windows-1252 form
-      {"\xC5\xA0koda \xC5\xBD", "\x8Akoda \x8E"},  // Š and Ž are in it
-      {"Nguy\xE1\xBB\x85n", "Nguy\xEAn"},          // ễ keeps its circumflex
-      {"\xC7\x96", "\xFC"},                        // ǖ
+       "dz",
+       kNearest},                                          // Łódź
+      {"Erd\xC5\x91s", "Erdos", kNearest},                 // ő has no Windows-1252 form
+      {"\xC5\xA0koda \xC5\xBD", "\x8Akoda \x8E", kExact},  // Š and Ž are in it
+      {"Nguy\xE1\xBB\x85n", "Nguy\xEAn", kNearest},        // ễ keeps its circumflex
+      {"\xC7\x96", "\xFC", kNearest},                      // ǖ
       {"Ba\xC8\x99"
        "escu",
-       "Basescu"},                                   // ș
-      {"\xCE\xB1-helix \xE6\x97\xA5", "?-helix ?"},  // Greek and CJK
+       "Basescu", kNearest},                                // ș
+      {"\xCE\xB1-helix \xE6\x97\xA5", "?-helix ?", kLost},  // Greek and CJK
+      {"\xC5\x81 \xCE\xB1", "L ?", kLost},                  // the worst character counts
       {"\xEF\xAC\x81"
        "ne",
-       "fine"},  // ligature
-      {"p \xE2\x89\xA4 0.05", "p <= 0.05"},
-      {"H\xE2\x82\x82O", "H2O"},
+       "fine", kNearest},  // ligature
+      {"p \xE2\x89\xA4 0.05", "p <= 0.05", kNearest},
+      {"H\xE2\x82\x82O", "H2O", kNearest},
       {"a\xE2\x80\x89"
        "b\xE2\x80\x8B"
        "c",
-       "a bc"},  // thin space, zero width
-      {"\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC", "\x93q\x94 \x80"},
-      {"x\xCC\x81", "x"},  // a mark on nothing it fits
-      {"bad \xC3 byte", "bad ? byte"},
+       "a bc", kNearest},  // thin space, zero width
+      {"a\xE2\x80\x8B"
+       "b",
+       "ab", kExact},  // nothing that shows is gone
+      {"\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC", "\x93q\x94 \x80", kExact},
+      {"x\xCC\x81", "x", kNearest},  // a mark on nothing it fits
+      {"bad \xC3 byte", "bad ? byte", kLost},
+      {"", "", kExact},
   };
-  for (const auto& c : cases) EXPECT_EQ(TransliterateToWindows1252(c.utf8), c.stored) << c.utf8;
+  for (const auto& c : cases) {
+    Transliteration how = kLost;
+    EXPECT_EQ(TransliterateToWindows1252(c.utf8, how), c.stored) << c.utf8;
+    EXPECT_EQ(how, c.how) << c.utf8;
+    EXPECT_EQ(TransliterateToWindows1252(c.utf8), c.stored) << c.utf8;
+  }
 }
 
 TEST(Utf8, EncodedAndChecked) {

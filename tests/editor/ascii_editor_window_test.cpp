@@ -141,19 +141,38 @@ TEST_F(AsciiEditorWindowTest, EditCommandsWorkFromTheirKeysAndTheMenu) {
   EXPECT_FALSE(editor.ChooseMenuItem("&Edit", "Redo"));
 }
 
-TEST_F(AsciiEditorWindowTest, TextThatAFileCannotHoldBecomesAQuestionMark) {
+// What is typed takes the form a save writes at once: the nearest letter (ł is l), '?' where
+// there is none, and the window beeps the first time only.
+TEST_F(AsciiEditorWindowTest, TypedTextTakesTheFormAFileHoldsWithOneBeep) {
   AsciiEditorWindow& editor = *OpenAsciiEditor();
   editor.TypeItem(kEdit, "a");
+  EXPECT_EQ(messages.beeps, 0);
   // One beyond 16 bits as well: the edit then holds what is saved, place for place.
-  for (const char* typed : {"\U0001F600", "\u0142"}) {
+  for (const char* typed : {"\U0001F600", "\u0142", "\u0141"}) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
     QApplication::sendEvent(editor.Widget()->findChild<QWidget*>("200"), &key);
   }
+  EXPECT_EQ(messages.beeps, 1);
   clipboard = "x";  // the clipboard's own text is Windows-1252 already
   editor.Command(kEditorPaste);
-  EXPECT_EQ(editor.ItemText(kEdit), "a??x");
-  ASSERT_TRUE(editor.MarkItem(kEdit, "x"));
-  EXPECT_EQ(editor.MarkedText(kEdit), "x");
+  // A mark typed after its letter is that letter, as the file holds it.
+  for (const char* typed : {"e", "\u0301"}) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(editor.Widget()->findChild<QWidget*>("200"), &key);
+  }
+  EXPECT_EQ(editor.ItemText(kEdit), "a?lLx\xE9");
+  ASSERT_TRUE(editor.MarkItem(kEdit, "lLx"));
+  EXPECT_EQ(editor.MarkedText(kEdit), "lLx");
+  EXPECT_EQ(messages.beeps, 1);
+
+  // Another window beeps again, and the file holds what its window showed.
+  AsciiEditorWindow& other = *OpenAsciiEditor();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0142"));
+  QApplication::sendEvent(other.Widget()->findChild<QWidget*>("200"), &key);
+  EXPECT_EQ(messages.beeps, 2);
+  NameInDialog("FILESAVE", "l.txt");
+  other.Command(kEditorSaveAs);
+  EXPECT_EQ(ReadBytes(dir.File("l.txt")), "l");
 }
 
 TEST_F(AsciiEditorWindowTest, OpensAndSavesBytesWithCrLfLineEnds) {

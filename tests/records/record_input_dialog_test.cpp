@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -233,6 +236,34 @@ TEST_F(RecordInputDialogTest, OkAppendsTheRecordAndInsertsItsEntryInOrder) {
   EXPECT_EQ(entry.position, 2);
   EXPECT_EQ(entry.number, 12);
   EXPECT_FALSE(App().datafile.file.IsOpen());
+}
+
+// A letter Windows-1252 lacks shows at once as the letter stored, as an import stores it (so a
+// search for either finds the record), with one beep for each edit it happened in.
+TEST_F(RecordInputDialogTest, TypedLettersShowAndAreStoredAsTheImportStoresThem) {
+  UseDatafile({{"Smith", "1"}});
+  App().settings.keywordCheck = 0;
+  const int result = Run([this](RecordInputDialog& d) {
+    d.TypeItemUtf8(131, "\xC5\x81ukasz, A.\r\nWa\xC5\x82\xC4\x99sa, L.");
+    EXPECT_EQ(d.ItemText(131), "Lukasz, A.\r\nWalesa, L.");
+    EXPECT_EQ(d.ItemTextUtf8(131), "Lukasz, A.\r\nWalesa, L.");
+    for (const QChar c : QString::fromUtf8("\xC5\x81\xC3\xB3"
+                                           "d\xC5\xBA")) {  // Łódź, key by key
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(d.Item(135), &key);
+    }
+    EXPECT_EQ(static_cast<QLineEdit*>(d.Item(135))->text(), QString::fromUtf8("L\xC3\xB3"
+                                                                              "dz"));
+    EXPECT_EQ(std::count(driver.events.begin(), driver.events.end(), "beep"), 2);
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(result, 1);
+  const LitRecord stored = FileRecords().at(1);
+  EXPECT_EQ(GetField(stored, Field::kAuthors), "Lukasz, A.\r\nWalesa, L.");
+  EXPECT_EQ(GetKeyword(stored, 0),
+            "L\xF3"
+            "dz");
+  EXPECT_EQ(App().index.At(0).Key(), "Lukasz, A.\r\nWalesa, L.");
 }
 
 TEST_F(RecordInputDialogTest, OkWhenChangingWritesInPlaceAndKeepsTheIndexPlace) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/edit_font.h"
+#include "export/record_writer.h"
 #include "gui_support/recorded_printer.h"
 #include "input_dialog_fixture.h"
 #include "records/format_record.h"
@@ -505,6 +507,49 @@ TEST_F(RecordManagerDialogTest, ExportCreatesADatafileAndASecondExportAppendsToI
             Bytes(records[1]) + Bytes(records[0]) + Bytes(records[3]));
 }
 
+// A name ending in .bib, .ris or .json gets the selected records in that format: RIS twice is
+// both exports one after the other, CSL JSON (one array) is replaced once the user says Yes.
+TEST_F(RecordManagerDialogTest, ExportWritesTheFormatTheNameAsksFor) {
+  const std::vector<LitRecord> records = FiveRecords();
+  UseRecords(records);
+  const std::vector<LitRecord> two = {records[1], records[0]};  // Adams and Smith, in list order
+  const std::string ris = ExportRecords(ExportFormat::kRis, two);
+  const std::string json = ExportRecords(ExportFormat::kCslJson, two);
+  const struct {
+    const char* name;
+    std::string file;
+  } steps[] = {
+      {"x.bib", ExportRecords(ExportFormat::kBibtex, two)},
+      {"x.ris", ris},
+      {"x.ris", ris + ris},
+      {"x.json", json},
+      {"x.json", json},  // after Yes
+      {"x.LXF", Bytes(records[1]) + Bytes(records[0])},
+  };
+  for (const auto& step : steps) StoreAs(step.name);
+  answers.push_back(kIdYes);
+  Manage([&](RecordManagerDialog& d) {
+    d.SelectItem(151, 4);
+    Toggle(d, {0});
+    for (const auto& step : steps) {
+      d.ClickItem(574);
+      EXPECT_EQ(testing::ReadBytes(dir.File(step.name)), step.file) << step.name;
+      EXPECT_TRUE(LoopControlsOn(d));
+    }
+  });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, MessageText(19));
+  EXPECT_EQ(shown[0].caption, "Filename duplication");
+  EXPECT_EQ(shown[0].style, kMbYesNo | kMbIconQuestion);
+  EXPECT_EQ(Count("beep"), 1);
+
+  // No keeps the file as it is.
+  StoreAs("x.json");
+  Manage([&](RecordManagerDialog& d) { d.ClickItem(574); });
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(testing::ReadBytes(dir.File("x.json")), json);
+}
+
 TEST_F(RecordManagerDialogTest, ExportRefusesAnExistingFileThatIsNoDatafile) {
   const std::vector<LitRecord> records = FiveRecords();
   UseRecords(records);
@@ -805,6 +850,53 @@ TEST_F(RecordManagerFailureTest, ExportKeepsTheRecordsAppendedBeforeAFailure) {
     ExpectFailure(c.message, 100, c.site);
     EXPECT_EQ(testing::ReadBytes(dir.File("out.lxf")), Bytes(FiveRecords()[1]));
     io::Erase(dir.File("out.lxf"));
+    io::TakeError();
+  }
+}
+
+// An export in another format is whole or not there: a failure leaves an existing file as it
+// was (an appended one cut back to its old end) and no new one, nor a temporary file.
+TEST_F(RecordManagerFailureTest, AnExportInAnotherFormatThatFailsLeavesTheFileAsItWas) {
+  const struct {
+    bool results;
+    const char* target;
+    bool exists;
+    io::Op op;
+    int nth;
+    int message, error, site;
+  } cases[] = {
+      {false, "out.ris", true, io::Op::kOpen, 0, 123, io::kAccessDenied, 97},
+      {false, "out.bib", false, io::Op::kCreate, 1, 77, io::kAccessDenied, 71},
+      {false, "out.bib", true, io::Op::kWrite, 2, 78, io::kDiskWrite, 78},
+      {true, "out.ris", true, io::Op::kWrite, 2, 78, io::kDiskWrite, 72},
+      {false, "out.ris", true, io::Op::kRead, 2, 72, io::kDiskRead, 54},
+      {true, "out.json", false, io::Op::kRead, 2, 72, io::kDiskRead, 40},
+      {false, "out.ris", true, io::Op::kSync, 1, 78, io::kDiskWrite, 98},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string target = dir.File(c.target);
+    if (c.exists) testing::WriteBytes(target, "kept\n");
+    StoreAs(c.target);
+    RunCommand(c.results, 574, [&] {
+      if (c.nth == 0) {
+        io::InjectPathFault(target, c.op, c.error);
+      } else {
+        io::InjectFault(c.op, c.nth, c.error);
+      }
+    });
+    ExpectFailure(c.message, c.error, c.site);
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+      files.push_back(e.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, c.exists ? (Lines{"lit.lxf", c.target}) : Lines{"lit.lxf"});
+    if (c.exists) {
+      EXPECT_EQ(testing::ReadBytes(target), "kept\n");
+    }
+    io::ClearFaults();
+    io::Erase(target);
     io::TakeError();
   }
 }

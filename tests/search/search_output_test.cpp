@@ -12,6 +12,7 @@
 
 #include "data/messages.h"
 #include "data/settings.h"
+#include "export/record_writer.h"
 #include "print/print_device.h"
 #include "records/format_record.h"
 #include "records/record_manager.h"
@@ -222,6 +223,86 @@ TEST_F(SearchOutputTest, ADatafileOutputThatFailsKeepsTheUsersRecords) {
     }
     EXPECT_FALSE(datafile.file.IsOpen()) << c.what;
     EXPECT_EQ(AuthorsInFile(dir.File("search1.lxf")).size(), 3u);
+  }
+}
+
+// A name ending in .bib, .ris or .json (in any case) gets the found records in that format: RIS
+// and BibTeX at the end of an existing file, on a line of their own; CSL JSON, one array, written
+// anew once the user agreed to replace the file.
+TEST_F(SearchOutputTest, AnInterchangeNameGetsTheRecordsInItsFormat) {
+  std::vector<LitRecord> found;
+  for (const RecordSpec& r : std::vector<RecordSpec>{
+           {"Smith, J.", "1", "Cells"}, {"Brown, A.", "2", "Mice"}, {"Clark, B.", "3", "Rats"}}) {
+    found.push_back(testing::MakeRecord(r));
+  }
+  const std::string bib = ExportRecords(ExportFormat::kBibtex, found);
+  const std::string ris = ExportRecords(ExportFormat::kRis, found);
+  const std::string json = ExportRecords(ExportFormat::kCslJson, found);
+  const auto out = [&](const char* name) {
+    EXPECT_TRUE(AppendToDatafile(datafile, everyRecord, record, dir.File(name))) << name;
+    return ReadBytes(dir.File(name));
+  };
+  EXPECT_EQ(out("x.bib"), bib);
+  EXPECT_EQ(out("x.ris"), ris);
+  EXPECT_EQ(out("x.ris"), ris + ris);
+  testing::WriteBytes(dir.File("mine.BIB"), "@comment{mine}");
+  EXPECT_EQ(out("mine.BIB"), "@comment{mine}\n" + bib);
+  EXPECT_EQ(out("x.json"), json);
+  EXPECT_TRUE(messages.messages.empty());  // nothing to ask yet
+
+  // An existing CSL JSON file: replaced after Yes, kept as it is after No.
+  testing::WriteBytes(dir.File("x.json"), "[]\n");
+  messages.Answer(kIdNo);
+  EXPECT_EQ(out("x.json"), "[]\n");
+  messages.Answer(kIdYes);
+  EXPECT_EQ(out("x.json"), json);
+  ASSERT_EQ(messages.messages.size(), 2u);
+  for (const testing::ShownMessage& m : messages.messages) {
+    EXPECT_EQ(m.text, "File does already exists ! Do you want to overwrite it?");
+    EXPECT_EQ(m.caption, "Filename duplication");
+    EXPECT_EQ(m.style, kMbYesNo | kMbIconQuestion);
+  }
+  EXPECT_EQ(messages.beeps, 2);
+  EXPECT_FALSE(datafile.file.IsOpen());
+  EXPECT_EQ(FilesInDir(), (Lines{"mine.BIB", "search1.lxf", "x.bib", "x.json", "x.ris"}));
+}
+
+// A failure is told with the datafile output's messages, and leaves the file as it was: an
+// appended one cut back to its old end, one written anew never in place.
+TEST_F(SearchOutputTest, AnInterchangeFileThatFailsIsLeftAsItWas) {
+  const struct {
+    const char* name;
+    bool exists;
+    io::Op op;
+    int nth;
+    int messageId, error, site;
+  } cases[] = {
+      {"out.ris", true, io::Op::kOpenForWriting, 2, 123, io::kAccessDenied, kExportOpenSite},
+      {"out.bib", false, io::Op::kCreate, 1, 77, io::kAccessDenied, 71},
+      {"out.ris", true, io::Op::kWrite, 2, 47, io::kDiskWrite, 81},
+      {"out.json", false, io::Op::kWrite, 2, 47, io::kDiskWrite, 81},
+      {"out.bib", true, io::Op::kRead, 2, 72, io::kDiskRead, kExportReadSite},
+      {"out.ris", true, io::Op::kSync, 1, 78, io::kDiskWrite, kExportCloseSite},
+      {"out.json", false, io::Op::kRename, 1, 78, io::kAccessDenied, kExportCloseSite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.exists ? " existing" : " new"));
+    const std::string path = dir.File(c.name);
+    for (const char* name : {"out.ris", "out.bib", "out.json"}) {
+      std::filesystem::remove(dir.File(name));
+    }
+    if (c.exists) testing::WriteBytes(path, "TY  - GEN\r\nER  - \r\n");
+    messages.messages.clear();
+    io::InjectFault(c.op, c.nth, c.error);
+    EXPECT_FALSE(AppendToDatafile(datafile, everyRecord, record, path));
+    io::ClearFaults();
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages[0].text, IoErrorText(c.messageId, c.error, c.site));
+    if (c.exists) {
+      EXPECT_EQ(ReadBytes(path), "TY  - GEN\r\nER  - \r\n");
+    }
+    EXPECT_EQ(FilesInDir().size(), c.exists ? 2u : 1u);  // no temporary file left either
+    EXPECT_FALSE(datafile.file.IsOpen());
   }
 }
 

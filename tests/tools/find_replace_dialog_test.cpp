@@ -95,6 +95,22 @@ TEST_F(FindReplaceDialogTest, ChangedAuthorsShowInTheRecordListInTheirNewOrder) 
   EXPECT_EQ(App().index.At(2).Key(), "Zorn");
 }
 
+// Typed texts take the form the program stores: "Łukasz" finds the "Lukasz" an import stored,
+// and each edit beeps as it changes the letter.
+TEST_F(FindReplaceDialogTest, TypedTextsFindWhatTheImportStored) {
+  UseDatafile({{"Lukasz, A.", "1", "t"}, {"?ukasz, B.", "2", "t"}});
+  Run([&](FindReplaceDialog& d) {
+    d.TypeItemUtf8(find::kFind, "\xC5\x81ukasz");
+    d.TypeItemUtf8(find::kReplacement, "\xC5\x81ucja");
+    EXPECT_EQ(d.ItemText(find::kFind), "Lukasz");
+    EXPECT_EQ(d.ItemText(find::kReplacement), "Lucja");
+    d.ClickItem(kAuthor);
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(FieldInFile(Field::kAuthors), (std::vector<std::string>{"Lucja, A.", "?ukasz, B."}));
+  EXPECT_EQ(driver.events, (Events{"open FIND", "beep", "beep", "beep", "close FIND 1"}));
+}
+
 TEST_F(FindReplaceDialogTest, AFailedBackupStartsNothing) {
   UseColours();
   io::InjectPathFault(BackupPath(), io::Op::kRename, io::kAccessDenied);

@@ -15,6 +15,7 @@
 
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
+#include "support/message_recorder.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 
@@ -124,6 +125,21 @@ TEST(RoutineClipboard, PlainTextCrossesInWindows1252) {
   EXPECT_EQ(ClipboardText(), "a\r\nb\r\nc\rd\r\n");
   QGuiApplication::clipboard()->clear();
   EXPECT_EQ(ClipboardText(), std::nullopt);
+}
+
+// Another program's text takes the form it is stored in, with a beep each time it changed.
+TEST(RoutineClipboard, TextFromAnotherProgramIsStoredAsNearAsItCanBe) {
+  testing::MessageRecorder messages;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("Łukasz"));
+  EXPECT_EQ(ClipboardText(), "Lukasz");
+  EXPECT_EQ(messages.beeps, 1);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("α and €"));
+  EXPECT_EQ(ClipboardText(), "? and \x80");
+  EXPECT_EQ(messages.beeps, 2);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("café"));
+  EXPECT_EQ(ClipboardText(), "caf\xE9");
+  EXPECT_EQ(messages.beeps, 2);
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST(RoutineHelp, AnchorsAreTheKeywordsInLowerCaseWithDashes) {
