@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/paths.h"  // first: the writers bring a function SplitName that hides its struct
+#include "export/citation_keys.h"
 #include "export/record_writer.h"
 
 namespace litdex {
@@ -82,7 +83,11 @@ bool ExportFile::Begin(const std::string& path) {
   return Put((onNewLine ? "" : LineBreakOf(format_)) + writer_->Begin());
 }
 
-bool ExportFile::Write(const LitRecord& record) { return Put(writer_->Write(record)); }
+bool ExportFile::Write(const LitRecord& record) {
+  // Written at the end: a record's citation key depends on the others it could share it with.
+  records_.push_back(record);
+  return true;
+}
 
 bool ExportFile::Put(const std::string& text) {
   io::File& file = appending_ ? appended_ : replacement_.Temporary();
@@ -93,6 +98,11 @@ bool ExportFile::Put(const std::string& text) {
 }
 
 bool ExportFile::Finish() {
+  const std::vector<std::string> keys = CitationKeys(records_);
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (!Put(writer_->Write(records_[i], keys[i]))) return false;
+  }
+  records_.clear();
   if (!Put(writer_->End())) return false;
   if (appending_) {
     appended_.Sync() && appended_.Close();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/io.h"
 #include "data/record.h"
@@ -52,6 +53,7 @@ class ExportFile {
 
   // Each returns false after its failure has been reported; the file is then as it was.
   bool Begin(const std::string& path);
+  // Takes a record; the records are written by Finish, with their citation keys.
   bool Write(const LitRecord& record);
   bool Finish();
 
@@ -68,6 +70,7 @@ class ExportFile {
   int64_t oldSize_ = 0;
   io::Replacement replacement_;  // or a file written anew
   bool open_ = false;            // begun and neither finished nor abandoned
+  std::vector<LitRecord> records_;
 };
 
 }  // namespace litdex
