@@ -37,10 +37,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("io.github.litdex.litdex");
   // Qt has taken its own options out of argv by now: what is left unknown is an error.
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const litdex::ProgramArguments parsed = litdex::ParseProgramArguments(arguments);
   if (!parsed.unknown.empty()) return UsageError("unknown option " + parsed.unknown.front());
+  if (parsed.desktop) {
+    // The desktop starts programs in the home directory, which the settings, the search history
+    // and the search results would litter: they go to the data directory instead. Names on the
+    // command line still count from where the program was started.
+    const std::string started = litdex::io::CurrentDirectory();
+    if (!started.empty()) arguments = litdex::AnchoredArguments(parsed, started);
+    litdex::EnterDirectory(litdex::UserDataDirectory());
+  }
   if (parsed.NamesNoFile()) {
     const std::string here = litdex::io::CurrentDirectory();
     arguments = litdex::FirstRunArguments(here.empty() ? "./" : here,

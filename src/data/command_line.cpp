@@ -37,6 +37,8 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
       parsed.help = true;
     } else if (word == "--version") {
       parsed.version = true;
+    } else if (word == "--desktop") {
+      parsed.desktop = true;
     } else {
       const FileOption* option = nullptr;
       std::string value;
@@ -71,19 +73,35 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
   return parsed;
 }
 
+std::vector<std::string> AnchoredArguments(const ProgramArguments& parsed,
+                                           const std::string& directory) {
+  const auto anchored = [&](const std::string& name) {
+    return name.empty() || name.front() == '/' ? name : directory + name;
+  };
+  std::vector<std::string> out;
+  if (!parsed.open.empty()) out.insert(out.end(), {"--open", anchored(parsed.open)});
+  if (!parsed.keywords.empty()) out.insert(out.end(), {"--keywords", anchored(parsed.keywords)});
+  if (!parsed.plain.empty()) out.push_back("--");
+  for (const std::string& word : parsed.plain) out.push_back(anchored(word));
+  return out;
+}
+
 std::string ProgramUsage() {
-  return "usage: litdex [--open FILE.lxf] [--keywords FILE.kwl] [FILE.LXF]\n"
+  return "usage: litdex [--desktop] [--open FILE.lxf] [--keywords FILE.kwl] [FILE.LXF]\n"
          "\n"
          "Litdex, the scientific literature manager. Without arguments it starts with the\n"
          "datafile and keyword list it had when it was last quit (kept in LITDEX36.INI of the\n"
-         "current directory); where there is no LITDEX36.INI yet, with a copy of the sample\n"
-         "datafile in $XDG_DATA_HOME/litdex (else ~/.local/share/litdex).\n"
+         "working directory); where there is no LITDEX36.INI yet, with a copy of the sample\n"
+         "datafile in the data directory, $XDG_DATA_HOME/litdex (else ~/.local/share/litdex).\n"
+         "The working directory is the current directory, or with --desktop the data directory.\n"
          "\n"
          "  FILE.LXF            a first argument whose extension is .LXF in capitals names the\n"
          "                      datafile to start with; any other argument is ignored\n"
          "  --open FILE         the datafile to start with, whatever the letter case of its\n"
          "                      .lxf (the desktop's way to open a datafile)\n"
          "  --keywords FILE     the keyword list to start with (a .kwl file)\n"
+         "  --desktop           work in the data directory, made when missing (the desktop\n"
+         "                      entry's way to start, which keeps the home directory clean)\n"
          "  -h, --help          print this text and exit\n"
          "  --version           print the version and exit\n"
          "\n"

@@ -10,6 +10,7 @@ namespace litdex {
 struct ProgramArguments {
   bool help = false;
   bool version = false;
+  bool desktop = false;  // --desktop: started by the desktop entry, not from a shell
   std::string open;      // --open FILE: a datafile, whatever the case of its ".lxf"
   std::string keywords;  // --keywords FILE: a keyword list, whatever the case of its ".kwl"
   std::vector<std::string> plain;    // every other argument, in order
@@ -26,6 +27,13 @@ struct ProgramArguments {
 // program without a file. The scan goes on past a usage error, so that --help is seen wherever
 // it stands.
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments);
+
+// The arguments of a valid command line with each relative file name it gives made absolute
+// against `directory` (ending in '/'), so that they name the same files once the program works
+// in another directory: {"--open", FILE, "--keywords", FILE, "--", PLAIN...}, each part only
+// when given.
+std::vector<std::string> AnchoredArguments(const ProgramArguments& parsed,
+                                           const std::string& directory);
 
 // What `litdex --help` prints.
 std::string ProgramUsage();

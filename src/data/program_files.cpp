@@ -3,8 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "data/io.h"
 #include "data/paths.h"
@@ -49,6 +51,19 @@ std::string XdgBaseDirectory(const char* variable, const char* fallback) {
 
 std::string UserDataDirectory() {
   return WithSeparator(XdgBaseDirectory("XDG_DATA_HOME", ".local/share") + "/litdex");
+}
+
+bool EnterDirectory(const std::string& directory) {
+  int error = 0;
+  if (!io::MakeDirectories(directory)) {
+    error = io::TakeError();
+  } else if (::chdir(directory.c_str()) != 0) {
+    error = io::ErrorFromErrno(errno);
+  } else {
+    return true;
+  }
+  std::cerr << "litdex: cannot work in " << directory << " (I/O error " << error << ")\n";
+  return false;
 }
 
 }  // namespace litdex

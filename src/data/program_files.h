@@ -26,4 +26,8 @@ std::string XdgBaseDirectory(const char* variable, const char* fallback);
 // $XDG_DATA_HOME/litdex, else ~/.local/share/litdex; ends in '/'. Not made here.
 std::string UserDataDirectory();
 
+// Makes `directory` when it is missing and makes it the current directory. When either fails,
+// that is said on standard error, the current directory stays and the result is false.
+bool EnterDirectory(const std::string& directory);
+
 }  // namespace litdex

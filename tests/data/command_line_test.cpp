@@ -59,5 +59,29 @@ TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
   EXPECT_FALSE(qt.Valid());
 }
 
+// The desktop entry starts "litdex --desktop --open %f"; its names are of the directory the
+// program was started in, and stay so once it works in another.
+TEST(CommandLine, TheDesktopsNamesAreAnchoredToWhereItStarted) {
+  struct Case {
+    Words words;
+    Words anchored;
+  } cases[] = {
+      {{"--desktop", "--open"}, {}},
+      {{"--desktop", "--open", "b.lxf"}, {"--open", "/home/u/b.lxf"}},
+      {{"--open=/d/b.lxf", "--desktop", "--keywords", "k/w.kwl"},
+       {"--open", "/d/b.lxf", "--keywords", "/home/u/k/w.kwl"}},
+      {{"--desktop", "B.LXF", "x"}, {"--", "/home/u/B.LXF", "/home/u/x"}},
+      {{"--desktop", "--", "-B.LXF"}, {"--", "/home/u/-B.LXF"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    const ProgramArguments parsed = ParseProgramArguments(c.words);
+    EXPECT_TRUE(parsed.Valid());
+    EXPECT_TRUE(parsed.desktop);
+    EXPECT_EQ(AnchoredArguments(parsed, "/home/u/"), c.anchored);
+  }
+  EXPECT_FALSE(ParseProgramArguments({"--open", "b.lxf"}).desktop);
+}
+
 }  // namespace
 }  // namespace litdex

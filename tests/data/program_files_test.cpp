@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/io.h"
 #include "support/temp_dir.h"
 
@@ -36,6 +38,23 @@ TEST(ProgramFiles, TheUserDataDirectoryFollowsXdg) {
   }
   ::unsetenv("XDG_DATA_HOME");
   if (!saved.empty()) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+// A start from the desktop works in the data directory, made when missing; where it cannot be
+// had the program says so and stays where it was started.
+TEST(ProgramFiles, EntersADirectoryMadeWhenMissing) {
+  TempDir dir;
+  const std::filesystem::path started = std::filesystem::current_path();
+  EXPECT_TRUE(EnterDirectory(dir.File("data/litdex/")));
+  const std::string data = io::CurrentDirectory();
+  EXPECT_EQ(data, io::RealPath(dir.File("data/litdex")) + "/");
+  testing::WriteBytes(dir.File("file"), "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(EnterDirectory(dir.File("file/litdex/")));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot work in " + dir.File("file")),
+            std::string::npos);
+  EXPECT_EQ(io::CurrentDirectory(), data);
+  std::filesystem::current_path(started);
 }
 
 }  // namespace

@@ -17,11 +17,12 @@ cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || {
 rm -f "$prefix.log"
 
 files=(bin/litdex-cli share/litdex/sample.lxf share/litdex/sample.kwl
-       share/man/man1/litdex.1 share/man/man1/litdex-cli.1
+       share/man/man1/litdex.1.gz share/man/man1/litdex-cli.1.gz
+       share/doc/litdex/copyright share/doc/litdex/changelog.gz
        share/bash-completion/completions/litdex-cli)
 if [ "$gui" = ON ]; then
-  files+=(bin/litdex share/litdex/help/litdex.html share/applications/litdex.desktop
-          share/metainfo/litdex.metainfo.xml share/mime/packages/litdex.xml
+  files+=(bin/litdex share/litdex/help/litdex.html share/applications/io.github.litdex.litdex.desktop
+          share/metainfo/io.github.litdex.litdex.metainfo.xml share/mime/packages/litdex.xml
           share/icons/hicolor/scalable/apps/litdex.svg)
 fi
 for f in "${files[@]}"; do
@@ -29,6 +30,9 @@ for f in "${files[@]}"; do
 done
 for f in bin/litdex-cli bin/litdex; do
   [ -e "$prefix/$f" ] && { [ -x "$prefix/$f" ] || problem "$f is not executable"; }
+done
+for f in share/man/man1/litdex.1.gz share/man/man1/litdex-cli.1.gz share/doc/litdex/changelog.gz; do
+  [ -e "$prefix/$f" ] && { gzip -t "$prefix/$f" || problem "$f is not gzip"; }
 done
 
 # Each PNG is a PNG of its folder's size (width and height from the IHDR chunk).
@@ -61,8 +65,9 @@ if [ "$gui" = ON ]; then
 
   # The first start without arguments and without a settings file copies the installed sample
   # into the user's data directory before the window opens; with a settings file it does not.
-  # The session log's first line is written once the start-up is over.
-  first_start() {  # WORKING_DIRECTORY DATA_HOME [ARGUMENT...]
+  # The session log's first line is written once the start-up is over; then `worked_in` is the
+  # program's current directory, its working directory.
+  first_start() {  # START_DIRECTORY DATA_HOME [ARGUMENT...]
     local here=$1 data=$2
     shift 2
     (cd "$here" && XDG_DATA_HOME=$data LITDEX_WINDIR=$data/win QT_QPA_PLATFORM=offscreen \
@@ -72,13 +77,19 @@ if [ "$gui" = ON ]; then
       sleep 0.1
       tries=$((tries + 1))
     done
+    worked_in=$(readlink "/proc/$program/cwd")
     kill $program 2> /dev/null
     wait $program 2> /dev/null
   }
   mkdir -p "$prefix/home/new" "$prefix/home/menu" "$prefix/home/old"
+  # From a shell the working directory is the current one.
   first_start "$prefix/home/new" "$prefix/home/data"
-  # The desktop's menu starts "litdex --open %f" without a file: "litdex --open".
-  first_start "$prefix/home/menu" "$prefix/home/menu-data" --open
+  [ "$worked_in" = "$(realpath "$prefix/home/new")" ] || problem "a start from a shell worked in $worked_in"
+  # The desktop's menu starts "litdex --desktop --open %f" without a file, in the home
+  # directory: the program works in its data directory, made then, and the home stays clean.
+  first_start "$prefix/home/menu" "$prefix/home/menu-data" --desktop --open
+  [ "$worked_in" = "$(realpath -m "$prefix/home/menu-data/litdex")" ] ||
+    problem "a start from the desktop's menu worked in $worked_in"
   for data in data menu-data; do
     cmp -s "$prefix/home/$data/litdex/sample.lxf" "$prefix/share/litdex/sample.lxf" ||
       problem "the first start ($data) did not copy the sample datafile"
@@ -89,8 +100,9 @@ if [ "$gui" = ON ]; then
   first_start "$prefix/home/old" "$prefix/home/data2"
   [ -e "$prefix/home/data2/litdex/sample.lxf" ] && problem "a start with settings copied the sample"
 
-  entry=$prefix/share/applications/litdex.desktop
-  grep -qx 'Exec=litdex --open %f' "$entry" || problem "the desktop entry does not start litdex --open %f"
+  entry=$prefix/share/applications/io.github.litdex.litdex.desktop
+  grep -qx 'Exec=litdex --desktop --open %f' "$entry" ||
+    problem "the desktop entry does not start litdex --desktop --open %f"
   grep -qx 'Icon=litdex' "$entry" || problem "the desktop entry names another icon"
   type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/litdex.xml")
   grep -q "^MimeType=.*$type;" "$entry" || problem "the desktop entry lacks MimeType $type"
@@ -115,9 +127,8 @@ if [ "$gui" = ON ]; then
     echo "update-mime-database not installed: the MIME package was not compiled"
   fi
   if command -v appstreamcli > /dev/null; then
-    # Errors only: the component id is the program's name, not a domain name we would claim.
-    out=$(appstreamcli validate --no-net "$prefix/share/metainfo/litdex.metainfo.xml" 2>&1)
-    grep -q '^E:' <<< "$out" && problem "appstreamcli validate: $out"
+    metainfo=$prefix/share/metainfo/io.github.litdex.litdex.metainfo.xml
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || problem "appstreamcli validate: $out"
   fi
 fi
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its metadata and contents: the dependencies
-# come from dpkg-shlibdeps (the Qt 6 libraries among them) and the files sit under /usr.
+# come from dpkg-shlibdeps (the Qt 6 libraries among them), the files sit under /usr, and the
+# changelog's latest entry is this version. Where lintian and appstreamcli are installed, the
+# package has neither an error nor a warning of either.
 # Skips (77) where the Debian package tools are not installed.
 # usage: package_test.sh BUILD_DIR GUI(ON|OFF)
 set -uo pipefail
@@ -31,9 +33,11 @@ if [ "$gui" = ON ]; then
   done
 fi
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-wanted=(./usr/bin/litdex-cli ./usr/share/litdex/sample.lxf ./usr/share/man/man1/litdex-cli.1
-        ./usr/share/bash-completion/completions/litdex-cli)
-[ "$gui" = ON ] && wanted+=(./usr/bin/litdex ./usr/share/applications/litdex.desktop
+wanted=(./usr/bin/litdex-cli ./usr/share/litdex/sample.lxf ./usr/share/man/man1/litdex-cli.1.gz
+        ./usr/share/man/man1/litdex.1.gz ./usr/share/bash-completion/completions/litdex-cli
+        ./usr/share/doc/litdex/copyright ./usr/share/doc/litdex/changelog.gz)
+[ "$gui" = ON ] && wanted+=(./usr/bin/litdex ./usr/share/applications/io.github.litdex.litdex.desktop
+                            ./usr/share/metainfo/io.github.litdex.litdex.metainfo.xml
                             ./usr/share/mime/packages/litdex.xml
                             ./usr/share/icons/hicolor/scalable/apps/litdex.svg)
 for f in "${wanted[@]}"; do
@@ -42,4 +46,27 @@ done
 # Caches are the system's to make (by the triggers of the packages that own them).
 grep -qE '^\./usr/share/(mime/[^p]|applications/mimeinfo.cache)' <<< "$contents" &&
   problem "the package holds a cache file"
+
+tree=$out/tree
+dpkg-deb -x "$deb" "$tree"
+version=$(dpkg-deb -f "$deb" Version)
+latest=$(gzip -dc "$tree/usr/share/doc/litdex/changelog.gz" | head -n 1)
+[[ $latest == "litdex ($version) "* ]] || problem "the changelog's latest entry is not $version: $latest"
+
+if command -v lintian > /dev/null; then
+  # As root lintian says that it would rather not be: that line is no finding.
+  report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
+    problem "lintian: $(grep -v 'running with root privileges' <<< "$report")"
+else
+  echo "lintian not installed: the package was not checked by it"
+fi
+if [ "$gui" = ON ]; then
+  if command -v appstreamcli > /dev/null; then
+    # The whole tree: the metadata, and the desktop entry its launchable names.
+    report=$(appstreamcli validate-tree --no-net "$tree" 2>&1) ||
+      problem "appstreamcli validate-tree: $report"
+  else
+    echo "appstreamcli not installed: the package's metadata was not validated"
+  fi
+fi
 exit $fail
