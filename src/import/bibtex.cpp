@@ -1,14 +1,16 @@
 // BibTeX: @type{key, field = value, ...} entries among free text, values in braces or quotes,
-// numbers or @string macros joined by #, with LaTeX's accent commands decoded.
+// numbers or @string macros joined by #, as LaTeX made plain text; crossref followed.
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "data/text_codec.h"
 #include "import/citation.h"
 #include "import/interchange.h"
+#include "import/interchange_tables.h"
+#include "import/latex_text.h"
+#include "import/source_identifiers.h"
 
 namespace litdex {
 namespace {
@@ -38,209 +40,6 @@ std::string Lower(std::string_view s) {
   }
   return out;
 }
-
-// The combining mark of a LaTeX accent command.
-char32_t AccentMark(std::string_view command) {
-  static const std::map<std::string_view, char32_t> kMarks = {
-      {"`", 0x0300}, {"'", 0x0301}, {"^", 0x0302},  {"~", 0x0303}, {"=", 0x0304},
-      {"u", 0x0306}, {".", 0x0307}, {"\"", 0x0308}, {"r", 0x030A}, {"H", 0x030B},
-      {"v", 0x030C}, {"d", 0x0323}, {"c", 0x0327},  {"k", 0x0328}, {"b", 0x0331}};
-  const auto it = kMarks.find(command);
-  return it == kMarks.end() ? 0 : it->second;
-}
-
-// Commands that stand for a character (or for nothing worth keeping).
-const char* CommandText(std::string_view command) {
-  static const std::map<std::string_view, const char*> kTexts = {{"ss", "\u00DF"},
-                                                                 {"o", "\u00F8"},
-                                                                 {"O", "\u00D8"},
-                                                                 {"l", "\u0142"},
-                                                                 {"L", "\u0141"},
-                                                                 {"ae", "\u00E6"},
-                                                                 {"AE", "\u00C6"},
-                                                                 {"oe", "\u0153"},
-                                                                 {"OE", "\u0152"},
-                                                                 {"aa", "\u00E5"},
-                                                                 {"AA", "\u00C5"},
-                                                                 {"i", "\u0131"},
-                                                                 {"j", "\u0237"},
-                                                                 {"dh", "\u00F0"},
-                                                                 {"DH", "\u00D0"},
-                                                                 {"th", "\u00FE"},
-                                                                 {"TH", "\u00DE"},
-                                                                 {"S", "\u00A7"},
-                                                                 {"P", "\u00B6"},
-                                                                 {"pounds", "\u00A3"},
-                                                                 {"copyright", "\u00A9"},
-                                                                 {"textregistered", "\u00AE"},
-                                                                 {"texttrademark", "\u2122"},
-                                                                 {"textendash", "\u2013"},
-                                                                 {"textemdash", "\u2014"},
-                                                                 {"ldots", "\u2026"},
-                                                                 {"dots", "\u2026"},
-                                                                 {"textdegree", "\u00B0"},
-                                                                 {"circ", "\u00B0"},
-                                                                 {"textasciitilde", "~"},
-                                                                 {"textasciicircum", "^"},
-                                                                 {"textbackslash", "\\"},
-                                                                 {"textbraceleft", "{"},
-                                                                 {"textbraceright", "}"},
-                                                                 {"textbar", "|"},
-                                                                 {"textless", "<"},
-                                                                 {"textgreater", ">"},
-                                                                 {"textbullet", "\u2022"},
-                                                                 {"textmu", "\u00B5"},
-                                                                 {"times", "\u00D7"},
-                                                                 {"pm", "\u00B1"},
-                                                                 {"textpm", "\u00B1"},
-                                                                 {"leq", "\u2264"},
-                                                                 {"le", "\u2264"},
-                                                                 {"geq", "\u2265"},
-                                                                 {"ge", "\u2265"},
-                                                                 {"alpha", "\u03B1"},
-                                                                 {"beta", "\u03B2"},
-                                                                 {"gamma", "\u03B3"},
-                                                                 {"delta", "\u03B4"},
-                                                                 {"epsilon", "\u03B5"},
-                                                                 {"kappa", "\u03BA"},
-                                                                 {"lambda", "\u03BB"},
-                                                                 {"mu", "\u03BC"},
-                                                                 {"pi", "\u03C0"},
-                                                                 {"sigma", "\u03C3"},
-                                                                 {"tau", "\u03C4"},
-                                                                 {"omega", "\u03C9"},
-                                                                 {"Delta", "\u0394"},
-                                                                 {"Omega", "\u03A9"},
-                                                                 {"quad", " "},
-                                                                 {"qquad", " "},
-                                                                 {"par", "\n\n"}};
-  const auto it = kTexts.find(command);
-  return it == kTexts.end() ? nullptr : it->second;
-}
-
-// LaTeX text as UTF-8: groups and math shifts vanish, accent commands put their mark on the
-// letter (é as e and a combining acute, which the store composes again), a run of blanks
-// becomes one, a blank line a paragraph break.
-class LatexDecoder {
- public:
-  explicit LatexDecoder(std::string_view raw) : s_(raw) {}
-
-  std::string Decode() {
-    while (p_ < s_.size()) Step();
-    return std::string(Trimmed(out_));
-  }
-
- private:
-  void Blank(bool paragraph) {
-    if (out_.empty()) return;
-    if (paragraph) {
-      while (!out_.empty() && out_.back() == ' ') out_.pop_back();
-      if (!out_.empty() && out_.back() != '\n') out_ += "\n";
-    } else if (out_.back() != ' ' && out_.back() != '\n') {
-      out_ += ' ';
-    }
-  }
-
-  void Step() {
-    const char c = s_[p_];
-    if (IsSpace(c)) {
-      int lineEnds = 0;
-      while (p_ < s_.size() && IsSpace(s_[p_])) lineEnds += s_[p_++] == '\n';
-      Blank(lineEnds >= 2);
-    } else if (c == '{' || c == '}') {
-      ++p_;
-    } else if (c == '\\') {
-      Command();
-    } else if (c == '$') {
-      math_ = !math_;
-      ++p_;
-    } else if (math_ && (c == '^' || c == '_')) {
-      ++p_;
-    } else if (c == '~') {
-      Blank(false);
-      ++p_;
-    } else if (c == '-' && s_.substr(p_, 3) == "---") {
-      out_ += "\u2014";
-      p_ += 3;
-    } else if (c == '-' && s_.substr(p_, 2) == "--") {
-      out_ += "\u2013";
-      p_ += 2;
-    } else if (c == '`' && s_.substr(p_, 2) == "``") {
-      out_ += "\u201C";
-      p_ += 2;
-    } else if (c == '\'' && s_.substr(p_, 2) == "''") {
-      out_ += "\u201D";
-      p_ += 2;
-    } else {
-      out_ += c;
-      ++p_;
-    }
-  }
-
-  // The name after a backslash: letters, or one other character.
-  std::string_view CommandName() {
-    const size_t start = ++p_;
-    if (p_ < s_.size() && IsLetter(s_[p_])) {
-      while (p_ < s_.size() && IsLetter(s_[p_])) ++p_;
-      const std::string_view name = s_.substr(start, p_ - start);
-      while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\t')) ++p_;  // TeX drops them
-      return name;
-    }
-    if (p_ < s_.size()) ++p_;
-    return s_.substr(start, p_ - start);
-  }
-
-  void Command() {
-    const std::string_view name = CommandName();
-    if (name.empty()) return;
-    if (const char32_t mark = AccentMark(name); mark && p_ < s_.size() && s_[p_] != '}') {
-      out_ += AccentBase();
-      AppendUtf8(out_, mark);
-      return;
-    }
-    if (name.size() == 1 && !IsLetter(name[0])) {
-      // \& \% \$ \# \_ \{ \} stand for themselves; \\ and "\ " are blanks; \- and \/ nothing.
-      if (name == "\\" || name == " " || name == "," || name == ";") {
-        Blank(false);
-      } else if (name != "-" && name != "/" && name != "!") {
-        out_ += name;
-      }
-      return;
-    }
-    if (const char* text = CommandText(name)) {
-      if (text[0] == '\n') {
-        Blank(true);
-      } else {
-        out_ += text;
-      }
-    }
-    // Any other command (\emph, \textit, \url) leaves its argument, which the group keeps.
-  }
-
-  // The letter an accent goes on: "u", "{u}", "{\i}", "\i". The rest of a group ("{ue}") is
-  // read on as plain text.
-  std::string AccentBase() {
-    if (s_[p_] == '{') ++p_;
-    std::string base;
-    if (p_ < s_.size() && s_[p_] == '\\') {
-      const std::string_view inner = CommandName();
-      const char* text = CommandText(inner);
-      base = inner == "i" ? "i" : inner == "j" ? "j" : text ? text : "";
-    } else if (p_ < s_.size() && s_[p_] != '}') {
-      do {  // one character, which may be more than one byte
-        base += s_[p_++];
-      } while (p_ < s_.size() && (static_cast<unsigned char>(s_[p_]) & 0xC0) == 0x80);
-    }
-    return base;
-  }
-
-  std::string_view s_;
-  size_t p_ = 0;
-  std::string out_;
-  bool math_ = false;
-};
-
-std::string Decoded(std::string_view raw) { return LatexDecoder(raw).Decode(); }
 
 // Splits at `separator` where it stands at brace depth 0.
 std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator) {
@@ -290,7 +89,7 @@ bool IsVonWord(std::string_view word) {
     if (i + 1 >= word.size() || word[i + 1] != '\\') return false;
     i += 2;
     while (i < word.size() && !IsLetter(word[i])) ++i;
-    if (i + 1 < word.size() && IsLetter(word[i]) && AccentMark(word.substr(i, 1))) {
+    if (i + 1 < word.size() && IsLetter(word[i]) && LatexAccentMark(word.substr(i, 1))) {
       ++i;
       while (i < word.size() && !IsLetter(word[i])) ++i;
     }
@@ -330,9 +129,9 @@ std::string BibtexName(std::string_view raw) {
     given = std::string(Trimmed(parts.back()));
     if (parts.size() > 2) junior = std::string(Trimmed(parts[1]));
   }
-  std::string name = Decoded(surname);
-  if (!junior.empty()) name += ", " + Decoded(junior);
-  if (const std::string first = Decoded(given); !first.empty()) name += ", " + first;
+  std::string name = LatexText(surname);
+  if (!junior.empty()) name += ", " + LatexText(junior);
+  if (const std::string first = LatexText(given); !first.empty()) name += ", " + first;
   return name;
 }
 
@@ -369,16 +168,6 @@ std::string PlainDashes(std::string_view pages) {
   return out;
 }
 
-uint8_t TypeCode(const std::string& type) {
-  static const std::map<std::string, uint8_t> kTypes = {
-      {"article", 1},    {"book", 2},       {"inbook", 2},        {"incollection", 2},
-      {"booklet", 2},    {"collection", 2}, {"mvbook", 2},        {"techreport", 3},
-      {"report", 3},     {"manual", 3},     {"inproceedings", 4}, {"conference", 4},
-      {"proceedings", 4}};
-  const auto it = kTypes.find(type);
-  return it == kTypes.end() ? 5 : it->second;
-}
-
 class BibtexReader {
  public:
   BibtexReader(std::string_view text, EntryReporter& reporter)
@@ -391,22 +180,43 @@ class BibtexReader {
     for (int m = 0; m < 12; ++m) macros_[names[m]] = {months[m], false};
   }
 
+  // Reads every item first, since an entry can take fields from one further on (crossref), then
+  // stores the entries in file order, each with what its reading noted.
   void Run() {
     while (Seek('@')) {
       const size_t start = p_;
-      const int line = Line(start);
-      broken_.clear();
-      std::optional<CitationTexts> texts = Item(line);
-      if (!broken_.empty()) {
-        reporter_.Skip(line, broken_ + ", entry skipped");
-        p_ = NextItemLine(start + 1);
-        continue;
+      item_ = &items_.emplace_back();
+      item_->line = Line(start);
+      ReadItem();
+      if (!item_->broken.empty()) p_ = NextItemLine(start + 1);
+      if (!item_->entry && item_->broken.empty() && item_->warnings.empty()) items_.pop_back();
+    }
+    std::map<std::string, const Item*> keys;  // lower-cased, as BibTeX matches them
+    for (const Item& item : items_) {
+      if (item.entry && item.broken.empty()) keys.emplace(Lower(item.key), &item);
+    }
+    for (const Item& item : items_) {
+      for (const std::string& warning : item.warnings) reporter_.Warn(item.line, warning);
+      if (!item.broken.empty()) {
+        reporter_.Skip(item.line, item.broken + ", entry skipped");
+      } else if (item.entry && !reporter_.Deliver(Texts(item, keys), item.line)) {
+        return;
       }
-      if (texts && !reporter_.Deliver(*texts, line)) return;
     }
   }
 
  private:
+  // One "@..." item as read.
+  struct Item {
+    int line = 0;
+    std::vector<std::string> warnings;  // about the reading ("repeated field title ignored")
+    std::string broken;  // why the entry is skipped (the first reason counts); empty when it is not
+    bool entry = false;  // not a @string, @preamble or @comment
+    std::string type, key;
+    std::map<std::string, std::string> fields;  // raw LaTeX
+    bool cut = false;                           // a value got less of a macro than the macro holds
+  };
+
   // Moves to the next `c`; false at the end.
   bool Seek(char c) {
     while (p_ < s_.size() && s_[p_] != c) ++p_;
@@ -454,7 +264,7 @@ class BibtexReader {
   }
   // Notes why the entry is broken (the first reason counts); false, for returning at once.
   bool Fail(const std::string& why) {
-    if (broken_.empty()) broken_ = why;
+    if (item_->broken.empty()) item_->broken = why;
     return false;
   }
   bool Expect(char c, const std::string& what) {
@@ -464,56 +274,64 @@ class BibtexReader {
     return true;
   }
 
-  // One "@..." item: an entry gives its texts; @string, @preamble and @comment give none.
-  std::optional<CitationTexts> Item(int line) {
+  // Reads the item at "@" into `item_`: an entry, a @string (which defines its macro), a
+  // @preamble or @comment (which give nothing), or free text between them.
+  void ReadItem() {
     ++p_;
     SkipBlanks();
     const std::string type = Name();
-    if (type.empty()) return std::nullopt;
+    if (type.empty()) return;
     SkipBlanks();
     if (p_ >= s_.size() || (s_[p_] != '{' && s_[p_] != '(')) {
-      return std::nullopt;  // free text ("mail me at ann@example.org") between entries
+      return;  // free text ("mail me at ann@example.org") between entries
     }
     const char close = s_[p_++] == '{' ? '}' : ')';
     if (type == "comment") {
       --p_;
       std::string ignored;
       Group(close == '}' ? '{' : '(', close, ignored);
-      return std::nullopt;
+      return;
     }
-    bool cut = false;  // a value of the item got less of a macro than the macro holds
+    bool& cut = item_->cut;
     if (type == "preamble") {
       std::string ignored;
-      if (Value(line, ignored, cut)) Expect(close, std::string(1, close));
-      return std::nullopt;
+      if (Value(ignored, cut)) Expect(close, std::string(1, close));
+      return;
     }
     if (type == "string") {
       SkipBlanks();
       const std::string name = Name();
       std::string value;
-      if (name.empty()) return Fail("expected a macro name"), std::nullopt;
-      if (!Expect('=', "=") || !Value(line, value, cut)) return std::nullopt;
+      if (name.empty()) {
+        Fail("expected a macro name");
+        return;
+      }
+      if (!Expect('=', "=") || !Value(value, cut)) return;
       SkipBlanks();
       if (p_ < s_.size() && s_[p_] == ',') ++p_;
       if (Expect(close, std::string(1, close))) macros_[name] = {std::move(value), cut};
-      return std::nullopt;
+      return;
     }
     // The key: anything up to the comma.
     SkipBlanks();
+    const size_t key = p_;
     while (p_ < s_.size() && s_[p_] != ',' && s_[p_] != close && !IsSpace(s_[p_])) ++p_;
+    item_->key = s_.substr(key, p_ - key);
     SkipBlanks();
-    std::map<std::string, std::string> fields;
     if (p_ < s_.size() && s_[p_] == ',') {
       ++p_;
       for (;;) {
         SkipBlanks();
         if (p_ < s_.size() && s_[p_] == close) break;
         const std::string field = Name();
-        if (field.empty()) return Fail("expected a field name"), std::nullopt;
+        if (field.empty()) {
+          Fail("expected a field name");
+          return;
+        }
         std::string value;
-        if (!Expect('=', "= after " + field) || !Value(line, value, cut)) return std::nullopt;
-        if (!fields.emplace(field, std::move(value)).second)
-          reporter_.Warn(line, "repeated field " + field + " ignored");
+        if (!Expect('=', "= after " + field) || !Value(value, cut)) return;
+        if (!item_->fields.emplace(field, std::move(value)).second)
+          item_->warnings.push_back("repeated field " + field + " ignored");
         SkipBlanks();
         if (p_ < s_.size() && s_[p_] == ',') {
           ++p_;
@@ -522,15 +340,14 @@ class BibtexReader {
         break;
       }
     }
-    if (!Expect(close, "a comma or the end of the entry")) return std::nullopt;
-    CitationTexts texts = Texts(type, fields);
-    if (cut) texts.cut = "macro expansion";
-    return texts;
+    if (!Expect(close, "a comma or the end of the entry")) return;
+    item_->type = type;
+    item_->entry = true;
   }
 
   // Pieces joined by "#": braced or quoted texts, numbers and macros, as raw LaTeX. `cut` is set
   // when a macro's text did not fit whole.
-  bool Value(int line, std::string& value, bool& cut) {
+  bool Value(std::string& value, bool& cut) {
     for (;;) {
       SkipBlanks();
       if (p_ >= s_.size()) return Fail("the file ends inside the entry");
@@ -547,7 +364,7 @@ class BibtexReader {
         const std::string name = Name();
         const auto it = macros_.find(name);
         if (it == macros_.end()) {
-          reporter_.Warn(line, "unknown macro " + name + " taken as empty");
+          item_->warnings.push_back("unknown macro " + name + " taken as empty");
         } else {
           Expand(it->second, value, cut);
         }
@@ -628,7 +445,27 @@ class BibtexReader {
     return Fail("unclosed quote");
   }
 
-  CitationTexts Texts(const std::string& type, const std::map<std::string, std::string>& f) {
+  // An entry's texts, with the fields it lacks from the entry its crossref names, which is
+  // read as it stands (its own crossref is not followed).
+  CitationTexts Texts(const Item& item, const std::map<std::string, const Item*>& keys) const {
+    CitationTexts t;
+    std::map<std::string, std::string> f = item.fields;
+    bool cut = item.cut;
+    if (const auto ref = f.find("crossref"); ref != f.end() && !Trimmed(ref->second).empty()) {
+      const auto parent = keys.find(Lower(LatexVerbatim(ref->second)));
+      if (parent == keys.end()) {
+        t.notes.push_back("crossref names no entry of the file, nothing taken from it");
+      } else {
+        for (const auto& [name, value] : parent->second->fields) {
+          const bool title = name == "title";
+          if (!title && !CrossrefInherits(name)) continue;
+          std::string& own = f[title ? "booktitle" : name];
+          if (!Trimmed(own).empty()) continue;
+          own = value;
+          cut = cut || parent->second->cut;
+        }
+      }
+    }
     const auto first = [&f](std::initializer_list<const char*> names) -> std::string {
       for (const char* name : names) {
         if (const auto it = f.find(name); it != f.end() && !Trimmed(it->second).empty())
@@ -636,28 +473,67 @@ class BibtexReader {
       }
       return "";
     };
-    CitationTexts t;
-    t.type = TypeCode(type);
+    LatexFinds finds;
+    const auto text = [&](std::initializer_list<const char*> names) {
+      return LatexText(first(names), &finds);
+    };
+    t.type = BibtexType(item.type);
     t.authors = Names(first({"author", "editor"}));
-    const std::string year = Decoded(first({"year", "date"}));
-    t.year = FirstYear(year).empty() ? year : FirstYear(year);
-    t.title = Decoded(first({"title"}));
+    bool dated = false;
+    for (const char* name : {"year", "date"}) {
+      const std::string date = first({name});
+      if (t.year.empty()) t.year = FirstYear(LatexText(date));
+      dated = dated || !Trimmed(date).empty();
+    }
+    if (t.year.empty() && dated)
+      t.notes.push_back("no year in the year or date field, year left empty");
     JournalParts journal;
-    journal.name = Decoded(first({"journal", "journaltitle", "booktitle", "publisher",
-                                  "institution", "school", "organization", "howpublished"}));
-    journal.volume = Decoded(first({"volume"}));
-    journal.issue = Decoded(first({"number", "issue"}));
-    journal.pages = PlainDashes(Decoded(first({"pages"})));
+    journal.name = text({"journal", "journaltitle", "booktitle", "publisher", "institution",
+                         "school", "organization", "howpublished"});
+    journal.volume = text({"volume"});
+    journal.issue = text({"number", "issue"});
+    journal.pages = PlainDashes(text({"pages"}));
     t.journal = ComposeJournal(journal);
-    const std::string keywords = Decoded(first({"keywords"}));
+    const std::string note = text({"note"});
+    t.title = text({"title"});
+    const std::string keywords = text({"keywords"});
     size_t start = 0;
     for (size_t i = 0; i <= keywords.size(); ++i) {
       if (i < keywords.size() && keywords[i] != ',' && keywords[i] != ';') continue;
       t.keywords.emplace_back(Trimmed(std::string_view(keywords).substr(start, i - start)));
       start = i + 1;
     }
-    t.abstract = Decoded(first({"abstract"}));
+    // The note has no field of its own: it goes on as the abstract's last paragraph.
+    t.abstract = text({"abstract"});
+    if (!note.empty()) t.abstract += (t.abstract.empty() ? "" : "\n") + ("Note: " + note);
+    if (!Trimmed(first({"month"})).empty()) t.dropped.push_back("month");
+    for (const std::string& name : finds.unknowns)
+      t.notes.push_back("LaTeX command \\" + name + " left out");
+    Identifiers(item.key, first, finds, t);
+    if (cut) t.cut = "macro expansion";
     return t;
+  }
+
+  // The entry's key as written, its doi, url (else the first link of its texts), pmid, isbn and
+  // issn fields.
+  template <typename First>
+  static void Identifiers(const std::string& key, const First& first, const LatexFinds& finds,
+                          CitationTexts& t) {
+    t.ids.key = key;
+    if (std::string stored; !Utf8ToWindows1252(key, stored))
+      t.notes.push_back("citation key changed: a record cannot hold all its characters");
+    t.ids.doi = LatexVerbatim(first({"doi"}));
+    t.ids.url = LatexVerbatim(first({"url"}));
+    if (t.ids.url.empty() && !finds.links.empty()) t.ids.url = finds.links.front();
+    t.ids.pmid = LatexVerbatim(first({"pmid"}));
+    // The number of the field's shape when it holds one ("ISBN 978-..."), else as written.
+    RecordIdentifiers isbn, issn;
+    const std::string isbnText = LatexVerbatim(first({"isbn"}));
+    const std::string issnText = LatexVerbatim(first({"issn"}));
+    ReadStandardNumbers(isbnText, isbn);
+    ReadStandardNumbers(issnText, issn);
+    t.ids.isbn = isbn.isbn.empty() ? isbnText : isbn.isbn;
+    t.ids.issn = issn.issn.empty() ? issnText : issn.issn;
   }
 
   std::string_view s_;
@@ -666,8 +542,9 @@ class BibtexReader {
   size_t counted_ = 0;
   int line_ = 1;
   std::map<std::string, Macro> macros_;
-  size_t room_;         // what macros may still bring into the file's values
-  std::string broken_;  // why the entry being read is broken; empty while it is not
+  size_t room_;  // what macros may still bring into the file's values
+  std::vector<Item> items_;
+  Item* item_ = nullptr;  // the one being read
 };
 
 }  // namespace

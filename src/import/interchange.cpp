@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text_codec.h"
+#include "import/source_identifiers.h"
 
 namespace litdex {
 namespace {
@@ -179,9 +180,20 @@ LitRecord StoreCitation(const CitationTexts& texts, std::string& cut) {
                          {Field::kJournal, texts.journal, true, "journal"},
                          {Field::kNumber, texts.number, false, "number"},
                          {Field::kAbstract, texts.abstract, true, "abstract"}};
-  const std::string end(StoredText(IdentifierLines(texts.ids), true));
+  RecordIdentifiers ids;
+  const std::string abstract = SplitIdentifiers(texts.abstract, ids);
+  for (auto member :
+       {&RecordIdentifiers::pmid, &RecordIdentifiers::doi, &RecordIdentifiers::url,
+        &RecordIdentifiers::isbn, &RecordIdentifiers::issn, &RecordIdentifiers::key}) {
+    if ((ids.*member).empty()) ids.*member = texts.ids.*member;
+  }
+  std::vector<std::string> left;
+  ids = StorableIdentifiers(ids, left);
+  for (const std::string& tag : left) Note(cut, tag.c_str());
+  const std::string end(StoredText(IdentifierLines(ids), true));
   for (const Text& f : fields) {
-    std::string stored(Trimmed(StoredText(f.utf8, f.multiLine)));
+    std::string stored(
+        Trimmed(StoredText(f.field == Field::kAbstract ? abstract : f.utf8, f.multiLine)));
     const bool closing = f.field == Field::kAbstract && !end.empty();
     const size_t room =
         FieldCapacity(f.field) - (closing ? std::min(end.size() + 2, kAbstractCapacity) : 0);
@@ -229,6 +241,21 @@ bool EntryReporter::Deliver(const CitationTexts& texts, int line) {
     return false;
   }
   ++report_.taken;
+  for (const std::string& note : texts.notes) Warn(line, note);
+  for (const std::string& field : texts.dropped) {
+    auto it = std::find_if(dropped_.begin(), dropped_.end(),
+                           [&field](const Dropped& d) { return d.field == field; });
+    if (it == dropped_.end()) {
+      dropped_.push_back({field, report_.notes.size(), 0});
+      Warn(line, "");
+      it = dropped_.end() - 1;
+    }
+    const int more = it->entries++;
+    report_.notes[it->note].text = field + " not kept (no field of a record holds it)" +
+                                   (more > 0 ? ", here and in " + std::to_string(more) + " more " +
+                                                   (more == 1 ? "entry" : "entries")
+                                             : "");
+  }
   if (!cut.empty()) report_.notes.push_back({ImportNote::Kind::kCut, line, cut + " cut to fit"});
   return true;
 }
@@ -262,11 +289,23 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string FirstYear(std::string_view text) {
-  for (size_t i = 0; i + 4 <= text.size(); ++i) {
-    const bool before = i > 0 && IsDigit(text[i - 1]);
-    const bool after = i + 4 < text.size() && IsDigit(text[i + 4]);
-    if (!before && !after && std::all_of(text.begin() + i, text.begin() + i + 4, IsDigit))
-      return std::string(text.substr(i, 4));
+  const auto between = [](std::string_view digits, int least, int most) {
+    const int n = std::stoi(std::string(digits));
+    return n >= least && n <= most;
+  };
+  for (size_t i = 0; i < text.size();) {
+    size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    const std::string_view number = text.substr(i, end - i);
+    const bool date = number.size() == 8 && between(number.substr(4, 2), 1, 12) &&
+                      between(number.substr(6, 2), 0, 31);
+    if ((number.size() == 4 || date) && between(number.substr(0, 4), 1000, 2999))
+      return std::string(number.substr(0, 4));
+    i = end;
   }
   return "";
 }

@@ -61,13 +61,21 @@ std::string SourceText(std::string_view bytes);
 struct CitationTexts {
   std::vector<std::string> authors;  // each "Surname, Given names" or a name as it stands
   std::string year, title, journal, number, abstract;
-  // Kept whole as the abstract's last lines: the abstract before them is cut instead.
+  // Kept whole as the abstract's last lines: the abstract before them is cut instead. Lines
+  // the abstract itself ends with ("DOI: ...", as this program's exports write them) stay the
+  // record's identifiers; these fill the ones it lacks.
   RecordIdentifiers ids;
   std::vector<std::string> keywords;
   uint8_t type = 1;
   // What the reader had to cut already, named as StoreCitation names its cuts; empty when
   // nothing was.
   std::string cut;
+  // What the reader noticed that the record does not show as the source has it ("no ER line
+  // at the end, entry kept"): each a warning on the entry's line when the record is taken.
+  std::vector<std::string> notes;
+  // Fields of the source that no field of a record holds ("month"): told once a file, on the
+  // line of the first entry that had one, with how many had.
+  std::vector<std::string> dropped;
 };
 
 // True when the citation has any text worth a record (an author, a title or a journal).
@@ -76,8 +84,10 @@ bool HasContent(const CitationTexts& texts);
 // Stores a citation as an imported record: every text in Windows-1252 with the characters it
 // lacks transliterated, line breaks as CR LF where a field may hold them and blanks elsewhere,
 // authors joined by "; " as far as whole names fit, keywords lower-cased (A to Z) without
-// repeats, the first ten; each text cut to its field. Status Out. `cut` names what had to be cut
-// ("abstract, keywords beyond the tenth"), the reader's own cuts first, empty when nothing was.
+// repeats, the first ten; each text cut to its field, the identifiers as StorableIdentifiers
+// makes them on the abstract's last lines. Status Out. `cut` names what had to be cut
+// ("abstract, keywords beyond the tenth"), the reader's own cuts first, empty when nothing was;
+// an identifier left out for want of room is named by its tag ("URL").
 LitRecord StoreCitation(const CitationTexts& texts, std::string& cut);
 
 // What a reader hands its entries to: stores each citation, gives it to the sink and keeps the
@@ -96,11 +106,19 @@ class EntryReporter {
  private:
   const CitationSink& sink_;
   ImportReport report_;
+  struct Dropped {
+    std::string field;
+    size_t note;  // its note in report_.notes
+    int entries;
+  };
+  std::vector<Dropped> dropped_;
 };
 
 // Trims blanks, tabs and line ends from both ends.
 std::string_view Trimmed(std::string_view text);
-// The first four-digit number in a text ("2019 Mar 15" gives 2019); empty when there is none.
+// The first plausible year in a text: a number of four digits from 1000 to 2999 ("2019 Mar 15",
+// "c2001", "2018/04"), or the first four of a date written as eight ("Start date: 20170812");
+// empty when there is none.
 std::string FirstYear(std::string_view text);
 
 }  // namespace litdex

@@ -8,6 +8,8 @@
 
 #include "import/citation.h"
 #include "import/interchange.h"
+#include "import/interchange_tables.h"
+#include "import/source_identifiers.h"
 #include "import/source_lines.h"
 
 namespace litdex {
@@ -86,15 +88,20 @@ CitationTexts PubmedEntry::Texts() const {
   CitationTexts t;
   std::vector<std::string> majors, others, fullNames;
   JournalParts journal;
-  std::string abbreviation, fullTitle, source, date, electronicDate, pmid, bookTitle;
+  std::string abbreviation, fullTitle, source, date, electronicDate, bookTitle, issn;
   struct Single {
     const char* tag;
     std::string* into;
   };
+  // The number field is the user's own numbering: the PMID and the other identifiers go on the
+  // abstract's last lines, where a search finds them and the field's limit never cuts them off.
   const Single singles[] = {
-      {"TI", &t.title},         {"BTI", &bookTitle},    {"AB", &t.abstract},    {"DP", &date},
-      {"DEP", &electronicDate}, {"TA", &abbreviation},  {"JT", &fullTitle},     {"SO", &source},
-      {"VI", &journal.volume},  {"IP", &journal.issue}, {"PG", &journal.pages}, {"PMID", &pmid}};
+      {"TI", &t.title},       {"BTI", &bookTitle},      {"AB", &t.abstract},
+      {"DP", &date},          {"DEP", &electronicDate}, {"TA", &abbreviation},
+      {"JT", &fullTitle},     {"SO", &source},          {"VI", &journal.volume},
+      {"IP", &journal.issue}, {"PG", &journal.pages},   {"PMID", &t.ids.pmid},
+      {"IS", &issn},          {"ISBN", &t.ids.isbn}};
+  constexpr std::string_view doi = " [doi]";  // LID and AID name what their value is
   for (const auto& [tag, value] : fields_) {
     if (tag == "AU" || tag == "CN") {
       t.authors.push_back(tag == "AU" ? AuthorName(value) : value);
@@ -106,6 +113,10 @@ CitationTexts PubmedEntry::Texts() const {
       (major ? majors : others).push_back(std::move(heading));
     } else if (tag == "OT") {
       others.push_back(value);
+    } else if (tag == "PT") {
+      if (const auto type = PubmedType(value); type && t.type == 1) t.type = *type;
+    } else if ((tag == "LID" || tag == "AID") && value.ends_with(doi)) {
+      if (t.ids.doi.empty()) t.ids.doi = value.substr(0, value.size() - doi.size());
     } else {
       for (const Single& s : singles) {
         if (tag == s.tag && s.into->empty()) *s.into = value;  // a repeated tag adds nothing
@@ -115,17 +126,15 @@ CitationTexts PubmedEntry::Texts() const {
   if (t.authors.empty()) t.authors = fullNames;
   if (t.title.empty()) t.title = bookTitle;
   t.year = FirstYear(date);
-  if (t.year.empty() && electronicDate.size() >= 4 &&
-      electronicDate.find_first_not_of("0123456789") >= 4)
-    t.year = electronicDate.substr(0, 4);  // DEP is written 20190315
+  if (t.year.empty()) t.year = FirstYear(electronicDate);  // written 20190315
+  // The first ISSN of the journal as PubMed lists them (electronic, print, linking).
+  RecordIdentifiers numbers;
+  if (ReadStandardNumbers(issn, numbers)) t.ids.issn = numbers.issn;
   journal.name = !abbreviation.empty() ? abbreviation : fullTitle;
   t.journal = journal.name.empty() ? source : ComposeJournal(journal);
   // The major topics say most about a paper; the check tags (Humans, Female) least.
   t.keywords = std::move(majors);
   t.keywords.insert(t.keywords.end(), others.begin(), others.end());
-  // The number field is the user's own numbering: the PMID goes on the abstract's last line,
-  // where a search finds it and the field's limit never cuts it off.
-  t.ids.pmid = pmid;
   return t;
 }
 

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
-#include <map>
 #include <optional>
 
+#include "data/paths.h"
 #include "import/citation.h"
 #include "import/interchange.h"
+#include "import/interchange_tables.h"
+#include "import/source_identifiers.h"
 #include "import/source_lines.h"
 
 namespace litdex {
@@ -19,9 +21,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The tags this reader takes a value from, with TY and ER.
 bool KnownTag(std::string_view tag) {
-  static const std::string_view kKnown[] = {"TY", "ER", "AU", "A1", "PY", "Y1", "DA", "TI",
-                                            "T1", "JO", "JF", "T2", "JA", "PB", "VL", "IS",
-                                            "SP", "EP", "KW", "AB", "N2", "CN"};
+  static const std::string_view kKnown[] = {
+      "TY", "ER", "AU", "A1", "PY", "Y1", "DA", "TI", "T1", "JO", "JF", "T2", "JA", "J1",
+      "J2", "PB", "VL", "IS", "SP", "EP", "KW", "AB", "N2", "CN", "DO", "UR", "SN", "ID", "AN", "DB"};
   return std::find(std::begin(kKnown), std::end(kKnown), tag) != std::end(kKnown);
 }
 
@@ -40,17 +42,9 @@ bool TagLine(std::string_view line, std::string_view& tag, std::string_view& val
   return true;
 }
 
-uint8_t TypeCode(std::string_view ty) {
-  static const std::map<std::string_view, uint8_t> kTypes = {
-      {"JOUR", 1},  {"EJOUR", 1},  {"BOOK", 2}, {"CHAP", 2}, {"EBOOK", 2},
-      {"ECHAP", 2}, {"EDBOOK", 2}, {"RPRT", 3}, {"CONF", 4}, {"CPAPER", 4}};
-  const auto it = kTypes.find(Trimmed(ty));
-  return it == kTypes.end() ? 5 : it->second;
-}
-
 class RisEntry {
  public:
-  RisEntry(int line, std::string_view type) : line_(line), type_(TypeCode(type)) {}
+  RisEntry(int line, std::string_view type) : line_(line), type_(RisType(Trimmed(type))) {}
 
   int Line() const { return line_; }
   void Add(std::string_view tag, std::string_view value) {
@@ -79,12 +73,25 @@ class RisEntry {
         break;
       }
     }
-    t.year = FirstOf({"PY", "Y1", "DA"});
-    if (const std::string year = FirstYear(t.year); !year.empty()) t.year = year;
+    bool dated = false;
+    for (const char* tag : {"PY", "Y1", "DA"}) {
+      const auto* dates = Values(tag);
+      for (size_t i = 0; dates && i < dates->size() && t.year.empty(); ++i) {
+        t.year = FirstYear((*dates)[i]);
+        dated = dated || !Trimmed((*dates)[i]).empty();
+      }
+    }
+    if (t.year.empty() && dated) t.notes.push_back("no year in PY, Y1 or DA, year left empty");
     t.title = Joined({"TI", "T1"});
     // A book has no journal: its publisher stands where an article's journal does.
-    JournalParts journal{Joined({"JO", "JF", "T2", "JA", "PB"}), FirstOf({"VL"}), FirstOf({"IS"}),
-                         ""};
+    std::string name;
+    for (std::string_view tag : RisJournalTags()) {
+      if (Values(tag)) {
+        name = Joined({tag});
+        break;
+      }
+    }
+    JournalParts journal{name, FirstOf({"VL"}), FirstOf({"IS"}), ""};
     const std::string start = FirstOf({"SP"}), end = FirstOf({"EP"});
     journal.pages = start.empty() || end.empty() ? start + end : start + "-" + end;
     t.journal = ComposeJournal(journal);
@@ -95,24 +102,52 @@ class RisEntry {
     if (!call.empty() && call.size() <= kNumberCapacity &&
         call.find_first_not_of("0123456789") == std::string::npos)
       t.number = call;
+    Identifiers(t);
     return t;
   }
 
  private:
-  const std::vector<std::string>* Values(const char* tag) const {
+  // DO, the first URL of UR (L1 and L2 are mostly a reference manager's own file links), the
+  // ISBN and ISSN in SN, an ID that is a citation key (other programs number their records
+  // there), and the accession number AN as the PMID when DB names PubMed or MEDLINE (other
+  // databases number their own).
+  void Identifiers(CitationTexts& t) const {
+    const std::string database = LowerAZ(Trimmed(FirstOf({"DB"})));
+    const std::string accession = FirstOf({"AN"});
+    if ((database == "pubmed" || database == "medline") && !accession.empty() &&
+        accession.find_first_not_of("0123456789") == std::string::npos)
+      t.ids.pmid = accession;
+    t.ids.doi = FirstOf({"DO"});
+    // A URL has no blanks: one after it begins the next (on a line of its own, or on the same).
+    const std::string urls = FirstOf({"UR"});
+    t.ids.url = urls.substr(0, urls.find_first_of(" \t"));
+    bool given = false, read = false;
+    const auto* numbers = Values("SN");
+    for (size_t i = 0; numbers && i < numbers->size(); ++i) {
+      given = given || !(*numbers)[i].empty();
+      read = ReadStandardNumbers((*numbers)[i], t.ids) || read;
+    }
+    if (given && !read) t.notes.push_back("SN holds no ISBN or ISSN, left out");
+    const std::string id = FirstOf({"ID"});
+    if (id.find_first_not_of("0123456789") != std::string::npos &&
+        id.find_first_of(" \t") == std::string::npos)
+      t.ids.key = id;
+  }
+
+  const std::vector<std::string>* Values(std::string_view tag) const {
     const size_t at = IndexOf(tag);
     return at == tags_.size() ? nullptr : &values_[at];
   }
   // The first value of the first tag present.
-  std::string FirstOf(std::initializer_list<const char*> tags) const {
-    for (const char* tag : tags) {
+  std::string FirstOf(std::initializer_list<std::string_view> tags) const {
+    for (std::string_view tag : tags) {
       if (const auto* v = Values(tag)) return v->front();
     }
     return "";
   }
   // The values of the first tag present, one line each: a field may hold line breaks.
-  std::string Joined(std::initializer_list<const char*> tags) const {
-    for (const char* tag : tags) {
+  std::string Joined(std::initializer_list<std::string_view> tags) const {
+    for (std::string_view tag : tags) {
       const auto* v = Values(tag);
       if (!v) continue;
       std::string text;
@@ -133,6 +168,13 @@ class RisEntry {
   std::string* last_ = nullptr;
 };
 
+// Stores a record that ends without its ER line, saying why it is taken all the same.
+bool Deliver(EntryReporter& reporter, const RisEntry& entry, const char* why) {
+  CitationTexts texts = entry.Texts();
+  texts.notes.insert(texts.notes.begin(), why);
+  return reporter.Deliver(texts, entry.Line());
+}
+
 }  // namespace
 
 ImportReport ReadRis(std::string_view bytes, const CitationSink& sink) {
@@ -147,7 +189,8 @@ ImportReport ReadRis(std::string_view bytes, const CitationSink& sink) {
     std::string_view tag, value;
     const bool tagged = TagLine(line, tag, value);
     if (tagged && tag == "TY") {
-      if (entry) reporter.Skip(entry->Line(), "no ER line before the next TY, entry skipped");
+      if (entry) go = Deliver(reporter, *entry, "no ER line before the next TY, entry kept");
+      if (!go) break;
       entry.emplace(lines.Number(), value);
       stray = false;
     } else if (!entry) {
@@ -163,7 +206,7 @@ ImportReport ReadRis(std::string_view bytes, const CitationSink& sink) {
       entry->Continue(line);
     }
   }
-  if (go && entry) reporter.Skip(entry->Line(), "no ER line at the end, entry skipped");
+  if (go && entry) Deliver(reporter, *entry, "no ER line at the end, entry kept");
   return reporter.Take();
 }
 

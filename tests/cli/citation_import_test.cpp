@@ -23,12 +23,12 @@ class CitationImportTest : public ::testing::Test {
 
 TEST_F(CitationImportTest, ImportsEachFormatAndTellsWhatWasSkippedOrCut) {
   WriteBytes(dir.File("a.ris"),
-             "TY  - JOUR\nAU  - Zorn, Z\nTI  - T\nCN  - 17\nER  - \nTY  - JOUR\nTI  - no end\n");
+             "TY  - JOUR\nAU  - Zorn, Z\nTI  - T\nCN  - 17\nER  - \nTY  - JOUR\nPY  - 2001\n");
   WriteBytes(dir.File("a.bib"), "@article{k, author = {M{\\\"u}ller, K}, title = {T}}\n");
   WriteBytes(dir.File("a.nbib"), "PMID- 1\nAU  - Abel A\nTI  - " + std::string(310, 't') + "\n");
   CliRun r = Cli({"import", "ris", dir.File("a.ris"), into});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, dir.File("a.ris") + ":6: no ER line at the end, entry skipped\n" +
+  EXPECT_EQ(r.err, dir.File("a.ris") + ":6: no authors, title or journal, entry skipped\n" +
                        "1 record imported; 1 entry skipped\n");
   r = Cli({"import", "bibtex", dir.File("a.bib"), into});
   EXPECT_EQ(r.err, "1 record imported\n");

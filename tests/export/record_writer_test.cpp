@@ -350,13 +350,24 @@ std::vector<LitRecord> ReadBack(InterchangeFormat format, const std::string& tex
 }
 
 // Every text field and the type; the number when the format carries it. Imports set status Out.
+// `keyMade`: the format keeps each entry's citation key, so a record without one comes back with
+// the key it was written with.
 void ExpectSameRecords(const std::vector<LitRecord>& a, const std::vector<LitRecord>& b,
-                       bool withNumber) {
+                       bool withNumber, bool keyMade = false) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
-    for (Field f : {Field::kAuthors, Field::kYear, Field::kTitle, Field::kAbstract}) {
+    for (Field f : {Field::kAuthors, Field::kYear, Field::kTitle}) {
       EXPECT_EQ(GetField(a[i], f), GetField(b[i], f)) << "record " << i;
     }
+    RecordIdentifiers before, after;
+    EXPECT_EQ(SplitIdentifiers(GetField(a[i], Field::kAbstract), before),
+              SplitIdentifiers(GetField(b[i], Field::kAbstract), after))
+        << "record " << i;
+    if (keyMade && before.key.empty()) {
+      EXPECT_FALSE(after.key.empty()) << "record " << i;
+      after.key.clear();
+    }
+    EXPECT_EQ(before, after) << "record " << i;
     // The year that the journal text repeats is written once, as the year.
     std::string journal = GetField(a[i], Field::kJournal);
     const std::string year = ", " + GetField(a[i], Field::kYear) + ",";
@@ -382,7 +393,7 @@ TEST(RoundTrip, DatafileToBibtexAndBack) {
   const std::vector<LitRecord> records = CorpusRecords(300);
   ExpectSameRecords(
       records, ReadBack(InterchangeFormat::kBibtex, ExportRecords(ExportFormat::kBibtex, records)),
-      false);
+      false, true);
 }
 
 TEST(RoundTrip, BibtexKeepsTheCharactersLatexHoldsSpecial) {

@@ -38,7 +38,7 @@ class CitationImportCommandTest : public ::testing::Test {
     LoadDatafile(App().datafile, App().index, progress);
     testing::WriteBytes(dir.File("a.ris"),
                         "TY  - JOUR\nAU  - Zorn, Z\nTI  - T\nCN  - 17\nER  - \n"
-                        "TY  - BOOK\nAU  - Abel, A\nER  - \nTY  - JOUR\nTI  - cut off\n");
+                        "TY  - BOOK\nAU  - Abel, A\nER  - \nTY  - JOUR\nPY  - 2001\n");
   }
 
   // The import dialog answered with a file type and a name; the progress dialog runs alone.
@@ -69,7 +69,7 @@ TEST_F(CitationImportCommandTest, RisRecordsAreAppendedAndIndexedThenReported) {
     EXPECT_EQ(d.Caption(), " ");
   });
   messages.Expect(
-      "2 records imported; 1 entry skipped.\nline 9: no ER line at the end, entry skipped\n",
+      "2 records imported; 1 entry skipped.\nline 9: no authors, title or journal, entry skipped\n",
       kIdOk);
   EXPECT_TRUE(RunImportCommand(nullptr));
   ASSERT_EQ(messages.shown.size(), 1u);

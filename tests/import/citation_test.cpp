@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/interchange.h"
+#include "import/source_identifiers.h"
 
 namespace litdex {
 namespace {
@@ -101,11 +102,91 @@ TEST(StoreCitation, ACutNeverSplitsALineBreak) {
   EXPECT_EQ(cut, "title");
 }
 
-TEST(FirstYear, FindsAFourDigitNumber) {
-  EXPECT_EQ(FirstYear("2019 Mar 15"), "2019");
-  EXPECT_EQ(FirstYear("Spring 1998-1999"), "1998");
-  EXPECT_EQ(FirstYear("12345"), "");
-  EXPECT_EQ(FirstYear("n.d."), "");
+TEST(FirstYear, FindsTheFirstPlausibleYear) {
+  const struct {
+    const char* text;
+    const char* year;
+  } cases[] = {
+      {"2019 Mar 15", "2019"},
+      {"Spring 1998-1999", "1998"},
+      {"12345", ""},
+      {"n.d.", ""},
+      {"Start date: 20170812", "2017"},
+      {"20170800", "2017"},
+      {"20171312", ""},
+      {"c2001", "2001"},
+      {"2018/04", "2018"},
+      {"2018 Apr-Jun", "2018"},
+      {"vol 0999, 2004", "2004"},
+      {"3000 or 1000", "1000"},
+      {"123 2999", "2999"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstYear(c.text), c.year) << c.text;
+}
+
+TEST(StandardNumbers, IsbnAndIssnByTheirShapes) {
+  const struct {
+    const char* text;
+    bool found;
+    const char* isbn;
+    const char* issn;
+  } cases[] = {
+      {"0021-9533", true, "", "0021-9533"},
+      {"0021953x (Print)", true, "", "0021-953X"},
+      {"ISBN 978-3-16-148410-0", true, "978-3-16-148410-0", ""},
+      {"0-306-40615-2", true, "0-306-40615-2", ""},
+      {"9780306406157; 1234-5678; 0-306-40615-2", true, "9780306406157", "1234-5678"},
+      {"2018-07-15", false, "", ""},
+      {"123-4567", false, "", ""},
+      {"12345678901", false, "", ""},
+      {"978030640615X", false, "", ""},
+      {"0021-9533abc", false, "", ""},
+      {"TR-2018-07", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    RecordIdentifiers ids;
+    EXPECT_EQ(ReadStandardNumbers(c.text, ids), c.found) << c.text;
+    EXPECT_EQ(ids.isbn, c.isbn) << c.text;
+    EXPECT_EQ(ids.issn, c.issn) << c.text;
+  }
+}
+
+TEST(StoreCitation, IdentifiersAreKeptWholeOnTheAbstractsLastLines) {
+  const std::string longUrl = "https://x.org/" + std::string(1480, 'u');
+  const struct {
+    const char* name;
+    std::string abstract;
+    std::string pmid, doi, url, key;  // the reader's
+    std::string stored;
+    std::string cut;
+  } cases[] = {
+      {"the reader's", "Text.", "", "10.1/a", "", "k", "Text.\r\nDOI: 10.1/a\r\nKey: k", ""},
+      // Lines the abstract ends with stay; the reader's fill only what they lack.
+      {"the abstract's own first", "Text.\nDOI: 10.1/own\nKey: own", "", "10.1/a", "https://x.org",
+       "", "Text.\r\nDOI: 10.1/own\r\nURL: https://x.org\r\nKey: own", ""},
+      {"made storable", "", " 12 3", "https://dx.doi.org/10.1/\xC3\xA9 x",
+       "http://x.org/a b\xC3\xA9", "",
+       "PMID: 123\r\nDOI: 10.1/%C3%A9x\r\nURL: http://x.org/a%20b%C3%A9", ""},
+      {"the abstract gives way", std::string(1490, 'a'), "", "10.1/a", "", "",
+       std::string(1499 - 13, 'a') + "\r\nDOI: 10.1/a", "abstract"},
+      {"an identifier too long is left out", "Text.", "", "10.1/a", longUrl, "",
+       "Text.\r\nDOI: 10.1/a", "URL"},
+  };
+  for (const auto& c : cases) {
+    CitationTexts t;
+    t.title = "T";
+    t.abstract = c.abstract;
+    t.ids.pmid = c.pmid;
+    t.ids.doi = c.doi;
+    t.ids.url = c.url;
+    t.ids.key = c.key;
+    std::string cut;
+    const LitRecord r = StoreCitation(t, cut);
+    EXPECT_EQ(GetField(r, Field::kAbstract), c.stored) << c.name;
+    EXPECT_EQ(cut, c.cut) << c.name;
+  }
 }
 
 }  // namespace

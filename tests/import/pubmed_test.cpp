@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/interchange_fixture.h"
+#include "records/identifiers.h"
 
 namespace litdex {
 namespace {
@@ -102,6 +103,48 @@ TEST(PubmedReader, EdgeCasesOfTagsAndLayout) {
     const Read r = Pubmed(c.text);
     ASSERT_EQ(r.records.size(), 1u) << c.name;
     EXPECT_EQ(r.Field(0, c.field), c.expected) << c.name;
+  }
+}
+
+TEST(PubmedReader, IdentifiersGoOnTheAbstractsLastLines) {
+  const struct {
+    const char* tags;
+    const char* ids;  // as their lines
+  } cases[] = {
+      {"LID - 10.1002/jnr.24567 [doi]\n", "PMID: 1\r\nDOI: 10.1002/jnr.24567"},
+      {"LID - e12 [pii]\nAID - S0140-6736(19)30001-2 [pii]\nAID - 10.1016/x.2019 [doi]\n",
+       "PMID: 1\r\nDOI: 10.1016/x.2019"},
+      {"AID - 10.1/first [doi]\nLID - 10.1/second [doi]\n", "PMID: 1\r\nDOI: 10.1/first"},
+      {"AID - NBK1234 [bookaccession]\n", "PMID: 1"},
+      {"IS  - 1097-4547 (Electronic)\nIS  - 0360-4012 (Linking)\n", "PMID: 1\r\nISSN: 1097-4547"},
+      {"ISBN- 978-0-00-000000-2\n", "PMID: 1\r\nISBN: 978-0-00-000000-2"},
+  };
+  for (const auto& c : cases) {
+    const Read r = Pubmed(std::string("PMID- 1\nTI  - T\nAB  - Text.\n") + c.tags);
+    ASSERT_EQ(r.records.size(), 1u) << c.tags;
+    RecordIdentifiers ids;
+    EXPECT_EQ(SplitIdentifiers(r.Field(0, Field::kAbstract), ids), "Text.") << c.tags;
+    EXPECT_EQ(IdentifierLines(ids), c.ids) << c.tags;
+  }
+}
+
+TEST(PubmedReader, PublicationTypesAsATable) {
+  const struct {
+    const char* types;
+    int type;
+  } cases[] = {
+      {"PT  - Journal Article\n", 1},
+      {"PT  - Review\nPT  - Journal Article\n", 1},
+      {"PT  - Book\n", 2},
+      {"PT  - Book Chapter\n", 2},
+      {"PT  - Review\nPT  - Book Chapter\n", 2},
+      {"PT  - book\n", 1},
+      {"", 1},
+  };
+  for (const auto& c : cases) {
+    const Read r = Pubmed(std::string("PMID- 1\nTI  - T\n") + c.types);
+    ASSERT_EQ(r.records.size(), 1u) << c.types;
+    EXPECT_EQ(r[0].publicationType, c.type) << c.types;
   }
 }
 
