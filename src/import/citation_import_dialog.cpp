@@ -5,6 +5,7 @@
 #include "import/citation_import.h"
 #include "import/import_target.h"
 #include "resources/import_templates.h"
+#include "ui/pump.h"
 
 namespace litdex {
 namespace {
@@ -39,8 +40,9 @@ void CitationImportDialog::Import() {
   TargetSink::Options options;
   options.heldOpen = true;
   options.keepNumber = true;
-  options.between = [this] { Pump(); };
-  options.appended = [this](int count) { SetItemText(import::kCounter, std::to_string(count)); };
+  ui::TimeSlicer slicer;
+  options.between = [&slicer] { slicer.Slice(); };
+  options.appended = [this](int count) { ShowCount(count); };
   TargetSink sink(target, std::move(options));
   GaugeSteps gauge(*this);
   report_ = ImportCitations(format_, bytes, sink,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/dialog.h"
+#include "ui/throttled_text.h"
 
 namespace litdex {
 
@@ -17,10 +18,13 @@ class CounterDialog : public ui::Dialog {
  protected:
   void SetupWindow() override;
   virtual void Work() = 0;
+  // The records imported so far; shown a few times a second, and exactly at the end.
   void ShowCount(int count);
 
  private:
   void Start();
+
+  ui::ThrottledText counter_;
 };
 
 // The DSI importer: the download's citations appended to the open datafile.

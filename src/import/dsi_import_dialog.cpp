@@ -26,7 +26,8 @@ class DsiImportDialog : public CounterDialog {
     BusyCursor busy;
     ImportTarget target(app.datafile, app.index);
     TargetSink::Options options;
-    options.between = [] { ui::PumpMessages(); };
+    ui::TimeSlicer slicer;
+    options.between = [&slicer] { slicer.Slice(); };
     options.appended = [this](int count) { ShowCount(count); };
     TargetSink sink(target, std::move(options));
     ReadDsi(FileBlocks(file), sink);

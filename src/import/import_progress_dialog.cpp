@@ -8,24 +8,23 @@ namespace litdex {
 
 ImportProgressDialog::ImportProgressDialog(ui::Window* parent,
                                            const ui::DialogTemplate& dialogTemplate)
-    : ProgressDialog(parent, dialogTemplate, 1, false) {
+    : ProgressDialog(parent, dialogTemplate, 1, false), counter_(*this, import::kCounter) {
   OnTimer(kWorkTimer, &ImportProgressDialog::Start);
 }
 
 void ImportProgressDialog::SetupWindow() {
   ProgressDialog::SetupWindow();
   CentreOnScreen();
-  ShowCount(0);
+  counter_.Show("0");
   SetTimer(kWorkTimer, 50);
 }
 
-void ImportProgressDialog::ShowCount(int count) {
-  SetItemText(import::kCounter, std::to_string(count));
-}
+void ImportProgressDialog::ShowCount(int count) { counter_.Update(std::to_string(count)); }
 
 void ImportProgressDialog::Start() {
   KillTimer(kWorkTimer);
   Import();
+  counter_.Flush();
   EndDialog(1);
 }
 

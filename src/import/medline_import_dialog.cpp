@@ -5,6 +5,7 @@
 #include "import/import_target.h"
 #include "import/medline.h"
 #include "resources/import_templates.h"
+#include "ui/pump.h"
 
 namespace litdex {
 
@@ -24,7 +25,9 @@ void MedlineImportDialog::Import() {
   TargetSink::Options options;
   options.heldOpen = true;
   options.goOnAfterWriteFailure = true;
-  options.between = [this] { Pump(); };
+  // Between lines: a pass through the event loop costs far more than a line.
+  ui::TimeSlicer slicer;
+  options.between = [&slicer] { slicer.Slice(); };
   options.appended = [this, &gauge](int count) {
     gauge.Show(count);
     ShowCount(count);

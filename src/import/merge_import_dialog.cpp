@@ -28,11 +28,12 @@ class MergeImportDialog : public CounterDialog, public MergeObserver {
     MergeSelected(source_, selections.Path(), target, *this);
   }
 
-  void Between() override { ui::PumpMessages(); }
+  void Between() override { slicer_.Slice(); }
   void Copied(int count) override { ShowCount(count); }
 
   std::string source_;
   bool all_;
+  ui::TimeSlicer slicer_;
 };
 
 }  // namespace

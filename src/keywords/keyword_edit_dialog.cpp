@@ -52,8 +52,8 @@ void KeywordEditDialog::Add() {
   const int remembered = List(kwedit::kList).Selection();
   const std::optional<std::string> text =
       RunInputDialog(this, MessageText(kCaption), MessageText(kAddPrompt), "", kKeywordLimit);
-  // An empty line adds nothing: an empty keyword could never be used.
-  if (!text || text->empty()) return;
+  // An empty text is an entry as any other: a keyword file's empty line gives one too.
+  if (!text) return;
   const std::string keyword = LowerAZ(*text);
   if (list_.Insert(keyword)) {
     const size_t place = list_.Find(keyword).index;
@@ -90,11 +90,6 @@ void KeywordEditDialog::Change() {
   const std::optional<std::string> text = RunInputDialog(
       this, MessageText(kCaption), MessageText(kChangePrompt), list_.At(entry), kKeywordLimit);
   if (!text) return;
-  // Emptying the line is no way to delete: the keyword stays, and Delete asks first.
-  if (text->empty()) {
-    Beep(0);
-    return;
-  }
   list_.RemoveAt(entry);
   list_.Insert(*text);  // into another keyword's text: that one stays, once
   Fill();

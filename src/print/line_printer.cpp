@@ -58,10 +58,15 @@ bool StillPrinting() {
   return !job.cancelled;
 }
 
-void Draw(int x, const std::string& text) {
+void Draw(int x, const std::string& text, bool names = false) {
   PrintJob& job = Job();
   if (!job.active || !StillPrinting()) return;
-  job.device->DrawText(x, job.currentLine * job.lineHeight, text);
+  const int y = job.currentLine * job.lineHeight;
+  if (names) {
+    job.device->DrawName(x, y, text);
+  } else {
+    job.device->DrawText(x, y, text);
+  }
 }
 
 void CloseAbortDialog() {
@@ -139,6 +144,13 @@ void PrintLine(const std::string& text) {
   if (!Job().active) return;
   ++Job().currentLine;
   Draw(kLeftMargin, text);
+  BreakWhenFull();
+}
+
+void PrintNameLine(const std::string& text) {
+  if (!Job().active) return;
+  ++Job().currentLine;
+  Draw(kLeftMargin, text, true);
   BreakWhenFull();
 }
 

@@ -10,6 +10,8 @@ namespace litdex {
 // Starts a job on the default printer; false (after telling the user) when there is none.
 bool StartPrintJob(const std::string& title);
 void PrintLine(const std::string& text);
+// A line of file or directory names, spelt as the screen spells them.
+void PrintNameLine(const std::string& text);
 // Up to 2500 characters in lines of at most 65, broken after a space or comma.
 void PrintWrapped(const std::string& text);
 void SkipLine();

@@ -93,18 +93,24 @@ std::unique_ptr<PrintDevice> QtDevice(const PrinterEntry& printer) {
 
 std::optional<std::string> QtPageSetup(const PrinterEntry& printer, const std::string& settings) {
   QPrinter qprinter(QPrinter::HighResolution);
+  // The dialog shows the layout the printer's jobs are printed with.
   if (IsDriver(printer, kPdfDriver)) {
     qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setPageLayout(ui::PdfPageLayout(settings));
   } else {
     qprinter.setPrinterName(Text(printer.device));
+    QPageLayout layout = qprinter.pageLayout();
+    if (ui::ApplyPageSettings(settings, layout)) qprinter.setPageLayout(layout);
   }
-  QPageLayout layout = qprinter.pageLayout();
-  if (ui::ApplyPageSettings(settings, layout)) qprinter.setPageLayout(layout);
+  const std::string shown = ui::PageSettingsText(qprinter.pageLayout());
   QWidget* focus = QApplication::focusWidget();
   QPageSetupDialog dialog(&qprinter, focus ? focus->window() : nullptr);
   dialog.setWindowTitle(Text(printer.device));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return ui::PageSettingsText(qprinter.pageLayout());
+  const std::string chosen = ui::PageSettingsText(qprinter.pageLayout());
+  // Unchanged, the settings stay as they were: a printer without settings of its own keeps
+  // following its defaults.
+  return chosen == shown ? settings : chosen;
 }
 
 PrintRoutines& Routines() {

@@ -36,7 +36,8 @@ struct PrintRoutines {
   // or for the "pdf" driver a PDF file whose name the STOREFILE dialog asks for.
   std::function<std::unique_ptr<PrintDevice>(const PrinterEntry& printer)> createDevice;
   // A printer's own settings (its page setup), given and returned as WIN.INI page settings;
-  // nullopt when the user cancelled. By default Qt's page setup dialog.
+  // nullopt when the user cancelled, the given text when nothing was changed. By default Qt's
+  // page setup dialog, showing the layout the printer's jobs use.
   std::function<std::optional<std::string>(const PrinterEntry& printer,
                                            const std::string& pageSettings)>
       printerSettings;

@@ -29,6 +29,9 @@ class PrintDevice {
   virtual TextMetrics Metrics() = 0;
   // Draws Windows-1252 text with its top left corner at x, y.
   virtual void DrawText(int x, int y, const std::string& text) = 0;
+  // Draws a text of file or directory names, shown as the name lists on the screen show them
+  // (NameToUtf8).
+  virtual void DrawName(int x, int y, const std::string& text) = 0;
   // Ejects the page; above 0 when done.
   virtual int NewFrame() = 0;
   virtual int EndDocument() = 0;

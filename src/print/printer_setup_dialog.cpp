@@ -91,9 +91,9 @@ void PrinterSetupDialog::Setup() {
     return;
   }
   const std::string section = PageSettingsSection(entry);
-  const std::optional<std::string> chosen =
-      routines.printerSettings(entry, winIni.Read(section, kPageSettingsEntry));
-  if (chosen) winIni.Write(section, kPageSettingsEntry, *chosen);
+  const std::string stored = winIni.Read(section, kPageSettingsEntry);
+  const std::optional<std::string> chosen = routines.printerSettings(entry, stored);
+  if (chosen && *chosen != stored) winIni.Write(section, kPageSettingsEntry, *chosen);
   io::TakeError();
 }
 

@@ -7,7 +7,7 @@ using namespace ui;  // NOLINT: template tables read best with the short helper 
 const DialogTemplate kKeywordCheckTemplate{
     "KWCHECK",
     "Keyword checker",
-    {24, 24, 266, 146},
+    {24, 24, 324, 146},
     {
         StaticText(-1, "Keyword not found in list !", {8, 6, 150, 10}),
         StaticText(-1, "Used keyword:", {8, 22, 150, 10}),
@@ -19,7 +19,8 @@ const DialogTemplate kKeywordCheckTemplate{
         // Enter discards: the safe way out, where Replace would empty the keyword.
         DefaultButton(kwcheck::kDiscard, "&Discard", {8, 102, 72, 14}),
         PushButton(kwcheck::kHelp, "&Help", {86, 102, 72, 14}),
-        ListBox(kwcheck::kList, {166, 6, 92, 134}),
+        // The keyword lists are as wide as a keyword of 30 characters.
+        ListBox(kwcheck::kList, {166, 6, 150, 134}),
     },
     "bordlg",
 };
@@ -27,14 +28,14 @@ const DialogTemplate kKeywordCheckTemplate{
 const DialogTemplate kKeywordSelectTemplate{
     "KWLIST",
     "Keyword list",
-    {24, 24, 220, 152},
+    {24, 24, 244, 152},
     {
-        Edit(kwlist::kSearch, {8, 8, 126, 14}, 40),
-        ListBox(kwlist::kList, {8, 26, 126, 120}),
-        DefaultButton(kwlist::kInsertAndClose, "&Insert and close", {142, 8, 70, 14}),
-        PushButton(kwlist::kInsert, "I&nsert", {142, 26, 70, 14}),
-        PushButton(2, "&Cancel", {142, 44, 70, 14}),
-        PushButton(kwlist::kHelp, "&Help", {142, 62, 70, 14}),
+        Edit(kwlist::kSearch, {8, 8, 150, 14}, 40),
+        ListBox(kwlist::kList, {8, 26, 150, 120}),
+        DefaultButton(kwlist::kInsertAndClose, "&Insert and close", {166, 8, 70, 14}),
+        PushButton(kwlist::kInsert, "I&nsert", {166, 26, 70, 14}),
+        PushButton(2, "&Cancel", {166, 44, 70, 14}),
+        PushButton(kwlist::kHelp, "&Help", {166, 62, 70, 14}),
     },
     "bordlg",
 };
@@ -42,14 +43,14 @@ const DialogTemplate kKeywordSelectTemplate{
 const DialogTemplate kKeywordEditTemplate{
     "KWEDIT",
     "Manage Keyword list",
-    {24, 24, 196, 152},
+    {24, 24, 226, 152},
     {
-        ListBox(kwedit::kList, {8, 8, 120, 138}),
-        PushButton(kwedit::kAdd, "&Add", {136, 8, 52, 14}),
-        PushButton(kwedit::kDelete, "&Delete", {136, 26, 52, 14}),
-        PushButton(kwedit::kChange, "C&hange", {136, 44, 52, 14}),
-        PushButton(2, "&Cancel", {136, 114, 52, 14}),
-        PushButton(kwedit::kHelp, "&Help", {136, 132, 52, 14}),
+        ListBox(kwedit::kList, {8, 8, 150, 138}),
+        PushButton(kwedit::kAdd, "&Add", {166, 8, 52, 14}),
+        PushButton(kwedit::kDelete, "&Delete", {166, 26, 52, 14}),
+        PushButton(kwedit::kChange, "C&hange", {166, 44, 52, 14}),
+        PushButton(2, "&Cancel", {166, 114, 52, 14}),
+        PushButton(kwedit::kHelp, "&Help", {166, 132, 52, 14}),
     },
     "bordlg",
 };

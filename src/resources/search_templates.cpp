@@ -88,13 +88,14 @@ const DialogTemplate kSearchTemplate{
 const DialogTemplate kHistListTemplate{
     "HISTLIST",
     "Search history",
-    {24, 24, 216, 128},
+    {24, 24, 306, 128},
     {
-        ListBox(histlist::kList, {8, 8, 140, 112}),
-        DefaultButton(histlist::kInsert, "&Insert", {156, 8, 52, 14}),
-        PushButton(histlist::kDelete, "&Delete", {156, 26, 52, 14}),
-        PushButton(2, "&Cancel", {156, 44, 52, 14}),
-        BitmapButton(69, {166, 86, 32, 32}),
+        // As wide as a key of 50 characters.
+        ListBox(histlist::kList, {8, 8, 230, 112}),
+        DefaultButton(histlist::kInsert, "&Insert", {246, 8, 52, 14}),
+        PushButton(histlist::kDelete, "&Delete", {246, 26, 52, 14}),
+        PushButton(2, "&Cancel", {246, 44, 52, 14}),
+        BitmapButton(69, {256, 86, 32, 32}),
     },
     "bordlg",
 };

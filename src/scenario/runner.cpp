@@ -96,6 +96,22 @@ bool Blocked(const ui::Window* window) {
   return false;
 }
 
+// The lines that act on a control of a dialog, named by the id they start with.
+bool ActsOnControl(const ScriptLine& line) {
+  static const char* const kVerbs[] = {"click",  "type",   "key",     "focus",
+                                       "select", "toggle", "dblclick"};
+  return std::any_of(std::begin(kVerbs), std::end(kVerbs),
+                     [&](const char* verb) { return line.verb == verb; });
+}
+
+// A dialog's control that is there and disabled, as a command of the program leaves its
+// controls while it loops.
+bool DisabledControl(const ScriptLine& line, ui::Window& target) {
+  const auto* dialog = dynamic_cast<ui::Dialog*>(&target);
+  const int id = static_cast<int>(line.Number(0).value_or(0));
+  return dialog && dialog->HasItem(id) && !dialog->IsItemEnabled(id);
+}
+
 bool WellFormed(const ScriptLine& line) {
   const auto& args = line.args;
   const size_t n = args.size();
@@ -354,6 +370,14 @@ bool Runner::RunLine(const ScriptLine& line) {
     return false;
   }
   ui::Window& target = *target_;
+  // A user waits for a control to come back when a command is still at work.
+  if (ActsOnControl(line) && DisabledControl(line, target)) {
+    if (TimedOut()) {
+      Fail("cannot " + line.verb + " in " + targetName_ + ": " + line.args[0].text +
+           " stays disabled");
+    }
+    return false;
+  }
   // The line is done before it acts: an action may run a modal dialog, inside which the
   // following lines go on.
   Advance();

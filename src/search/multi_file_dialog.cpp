@@ -35,6 +35,8 @@ MultiFileDialog::MultiFileDialog(ui::Window* parent, SearchFileList& files)
   OnDoubleClicked(multfiles::kList, &MultiFileDialog::LineDoubleClicked);
   OnClicked(ui::kCommandOk, &MultiFileDialog::Ok);
   OnClicked(multfiles::kHelp, &MultiFileDialog::Help);
+  ShowNames(multfiles::kDirectory);
+  ShowNames(multfiles::kList);
 }
 
 void MultiFileDialog::SetupWindow() {

@@ -90,6 +90,7 @@ SearchDialog::SearchDialog(ui::Window* parent, SearchRun run)
   OnClicked(kHelp, &SearchDialog::Help);
   OnClicked(kSearch, &SearchDialog::Search);
   OnClicked(ui::kCommandCancel, &SearchDialog::Cancel);
+  ShowNames(kStatusLine);  // "Searching file: " and the file's name
 }
 
 void SearchDialog::SetupWindow() {

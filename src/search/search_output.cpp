@@ -193,7 +193,7 @@ bool PrintSearchResult(CurrentDatafile& datafile, const FoundRecords& found, Lit
                        const std::vector<std::string>& searched, const SearchQuery& query) {
   if (!StartPrintJob(kSearchPrintTitle)) return true;
   PrintLine(SessionLogLine("Searched files at ", now));
-  for (const std::string& line : searched) PrintLine(line);
+  for (const std::string& line : searched) PrintNameLine(line);
   PrintWrapped(SearchKeyLine(query));
   PrintLine("");
   PrintLine(std::string(20, '='));

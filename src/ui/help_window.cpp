@@ -1,7 +1,9 @@
 #include "ui/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -10,6 +12,9 @@ namespace {
 
 const char* const kHelpResource = ":/help/litdex.html";
 const char* const kHelpFile = "help/litdex.html";
+constexpr QSize kHelpSize(640, 520);
+// Room around the window for the window manager's frame and title bar.
+constexpr QSize kFrameRoom(32, 64);
 
 // A guarded pointer, not an owner: a window left open at exit must not be deleted after the
 // application object.
@@ -46,9 +51,23 @@ QUrl HelpSource(const std::string& programDirectory) {
   return {};
 }
 
+QRect HelpWindowGeometry(const QRect& available) {
+  QRect geometry(QPoint(), kHelpSize.boundedTo(available.size() - kFrameRoom));
+  geometry.moveCenter(available.center());
+  return geometry;
+}
+
 HelpWindow::HelpWindow() {
   setWindowTitle(QStringLiteral("Litdex help"));
-  resize(640, 520);
+  // Placed by the program: a window manager's own placement (under the pointer, say) can put
+  // part of the window below the bottom of the screen.
+  const QWidget* active = QApplication::activeWindow();
+  const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    setGeometry(HelpWindowGeometry(screen->availableGeometry()));
+  } else {
+    resize(kHelpSize);
+  }
   const QUrl source = HelpSource();
   if (!source.isEmpty()) {
     setSource(source);

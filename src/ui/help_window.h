@@ -20,6 +20,10 @@ std::string HelpAnchor(const std::string& keyword);
 // empty when there is neither.
 QUrl HelpSource(const std::string& programDirectory = ProgramDirectory());
 
+// Where the help window opens on a screen whose free area is `available`: at its usual size
+// where that fits with the window's frame, else smaller, and in the middle.
+QRect HelpWindowGeometry(const QRect& available);
+
 class HelpWindow : public QTextBrowser {
  public:
   HelpWindow();

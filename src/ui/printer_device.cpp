@@ -1,5 +1,6 @@
 #include "ui/printer_device.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLocale>
@@ -65,15 +66,14 @@ class PdfPrintTarget : public PrintTarget {
  public:
   PdfPrintTarget(std::function<std::optional<std::string>()> askName,
                  const std::string& pageSettings)
-      : askName_(std::move(askName)), layout_(DefaultPdfLayout()) {
-    ApplyPageSettings(pageSettings, layout_);
-  }
+      : askName_(std::move(askName)), layout_(PdfPageLayout(pageSettings)) {}
   int Open(const QString& title) override {
     const std::optional<std::string> name = askName_();
     if (!name) return kPrintUserDeclined;
     // The temporary file is made now, so that a folder that cannot take the file fails the
     // start of the job and not its end.
-    file_ = std::make_unique<QSaveFile>(Text(*name));
+    // A file name is the system's bytes, not a Windows-1252 text.
+    file_ = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray::fromStdString(*name)));
     if (!file_->open(QIODevice::WriteOnly)) return kPrintError;
     writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setResolution(kPdfResolution);
@@ -111,6 +111,12 @@ std::unique_ptr<PrintTarget> CupsTarget(const QString& queue, const std::string&
 std::unique_ptr<PrintTarget> PdfTarget(std::function<std::optional<std::string>()> askName,
                                        const std::string& pageSettings) {
   return std::make_unique<PdfPrintTarget>(std::move(askName), pageSettings);
+}
+
+QPageLayout PdfPageLayout(const std::string& pageSettings) {
+  QPageLayout layout = DefaultPdfLayout();
+  ApplyPageSettings(pageSettings, layout);
+  return layout;
 }
 
 std::string PageSettingsText(const QPageLayout& layout) {
@@ -178,6 +184,10 @@ void QtPrintDevice::DrawText(int x, int y, const std::string& text) {
   if (started_) pages_.back().push_back({x, y, Text(text)});
 }
 
+void QtPrintDevice::DrawName(int x, int y, const std::string& text) {
+  if (started_) pages_.back().push_back({x, y, QString::fromStdString(NameToUtf8(text))});
+}
+
 int QtPrintDevice::NewFrame() {
   if (!started_) return kPrintError;
   pages_.emplace_back();
@@ -230,9 +240,17 @@ int RecordingPrintDevice::StartDocument(const std::string& title) {
 }
 
 void RecordingPrintDevice::DrawText(int x, int y, const std::string& text) {
+  Draw(x, y, Windows1252ToUtf8(text));
+}
+
+void RecordingPrintDevice::DrawName(int x, int y, const std::string& text) {
+  Draw(x, y, NameToUtf8(text));
+}
+
+void RecordingPrintDevice::Draw(int x, int y, const std::string& utf8) {
   if (aborted_) return;
   sink_("print " + std::to_string(page_) + " " + std::to_string(y / kMetrics.height) + " " +
-        std::to_string(x) + " " + Quoted(text));
+        std::to_string(x) + " " + QuotedUtf8(utf8));
 }
 
 int RecordingPrintDevice::NewFrame() {

@@ -44,6 +44,8 @@ std::unique_ptr<PrintTarget> PdfTarget(std::function<std::optional<std::string>(
 // ("A4,portrait,15,15,15,15": page size, orientation, margins in millimetres), and back.
 std::string PageSettingsText(const QPageLayout& layout);
 bool ApplyPageSettings(const std::string& text, QPageLayout& layout);
+// The layout a PDF job prints with: its page settings, else the default page with 15 mm margins.
+QPageLayout PdfPageLayout(const std::string& pageSettings);
 
 class QtPrintDevice : public PrintDevice {
  public:
@@ -56,6 +58,7 @@ class QtPrintDevice : public PrintDevice {
   int StartDocument(const std::string& title) override;
   TextMetrics Metrics() override;
   void DrawText(int x, int y, const std::string& text) override;
+  void DrawName(int x, int y, const std::string& text) override;
   int NewFrame() override;
   int EndDocument() override;
   void AbortDocument() override;
@@ -83,11 +86,14 @@ class RecordingPrintDevice : public PrintDevice {
   int StartDocument(const std::string& title) override;
   TextMetrics Metrics() override { return kMetrics; }
   void DrawText(int x, int y, const std::string& text) override;
+  void DrawName(int x, int y, const std::string& text) override;
   int NewFrame() override;
   int EndDocument() override;
   void AbortDocument() override { aborted_ = true; }
 
  private:
+  void Draw(int x, int y, const std::string& utf8);
+
   std::function<void(const std::string&)> sink_;
   int page_ = 1;
   bool aborted_ = false;

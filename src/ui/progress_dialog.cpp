@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "data/text_codec.h"
 #include "ui/control_widgets.h"
 #include "ui/gauge.h"
 #include "ui/pump.h"
@@ -132,7 +133,7 @@ void ProgressDialog::ShowPicture(GaugeStrip& strip, const QPixmap& picture) {
 }
 
 void ProgressDialog::SetStatusText(const std::string& text, int line) {
-  const std::string shown = text.substr(0, kStatusTextLimit);
+  const std::string shown = CutName(text, kStatusTextLimit);
   if (line == 0) {
     SetCaption(shown);
   } else if (HasItem(kStatusTextBaseId + line)) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "app/app_state.h"
 #include "data/io.h"
@@ -18,6 +19,8 @@
 #include "support/datafile_fixture.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
+#include "ui/routines.h"
+#include "ui/window.h"
 
 namespace litdex {
 namespace {
@@ -135,6 +138,53 @@ TEST_F(ImportCommandTest, MedlineAndDsiAppendAndIndexTheirRecords) {
   EXPECT_EQ(index.At(0).position, 2);
   EXPECT_EQ(index.At(4).Key(), "Smith J");
   EXPECT_EQ(messages.beeps, 2);  // each importer beeps at its end
+}
+
+// The counter follows the records at most every few tens of milliseconds, and ends at the whole
+// count: with the clock standing still it shows 0 until the end, with a clock that moves on by
+// 100 ms at every look it shows each record.
+TEST_F(ImportCommandTest, TheCounterKeepsToTheClockAndEndsAtTheWholeCount) {
+  std::string medline, dsi;
+  for (int i = 0; i < 30; ++i) {
+    medline += "AU: Smith " + std::to_string(i) + "\r\nSO: Lancet, 1993\r\n";
+    dsi += " Au:    J Roe" + std::to_string(i) + "\r\n Ti:    T\r\n So:    S\r\n\f\r\n";
+  }
+  WriteBytes(dir.File("many.doc"), medline);
+  WriteBytes(dir.File("many.txt"), dsi);
+  const struct {
+    std::string importer;
+    std::function<void()> run;
+  } importers[] = {
+      {"MEDLINE", [&] { RunMedlineImportDialog(nullptr, dir.File("many.doc")); }},
+      {"DSI", [&] { RunDsiImportDialog(nullptr, dir.File("many.txt")); }},
+  };
+  for (const auto& importer : importers) {
+    for (const int step : {0, 100}) {
+      std::set<std::string> seen;
+      std::int64_t now = 0;
+      ui::SetTickCountRoutine([&] {
+        const auto* top = dynamic_cast<ui::Dialog*>(ui::TopWindow());
+        if (top && top->Name() == importer.importer) seen.insert(top->ItemText(import::kCounter));
+        return now += step;
+      });
+      std::string last;
+      ui::SetCloseHook([&](ui::Window& window, int) {
+        if (window.Name() == importer.importer) {
+          last = static_cast<ui::Dialog&>(window).ItemText(import::kCounter);
+        }
+      });
+      driver.On(importer.importer, [](ui::Dialog&) {});
+      importer.run();
+      ui::SetTickCountRoutine(nullptr);
+      EXPECT_EQ(last, "30") << importer.importer << step;
+      if (step == 0) {
+        EXPECT_EQ(seen, (std::set<std::string>{"0", "30"})) << importer.importer;
+      } else {
+        EXPECT_EQ(seen.size(), 31u) << importer.importer;
+      }
+    }
+  }
+  ui::SetCloseHook(nullptr);
 }
 
 TEST_F(ImportCommandTest, RefusalsBeforeAnyImport) {

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/edit_font.h"
 #include "data/messages.h"
+#include "gui_support/list_fit.h"
 #include "gui_support/modal_driver.h"
 #include "support/message_recorder.h"
 
@@ -62,6 +63,13 @@ TEST_F(KeywordCheckDialogTest, OpensAtTheKeywordsPlaceWithThatLineInTheEdit) {
       EXPECT_EQ(d.Item(186)->font().pixelSize(), 20);
     });
   }
+}
+
+// A keyword of the longest kind, 30 characters, shows whole.
+TEST_F(KeywordCheckDialogTest, TheLongestKeywordShowsWhole) {
+  const std::string keyword = "immunohistochemistry stainings";
+  ASSERT_EQ(keyword.size(), 30u);
+  Run("cem", [&](ui::Dialog& d) { EXPECT_TRUE(testing::ShowsWhole(d, 181, keyword)); });
 }
 
 TEST_F(KeywordCheckDialogTest, EachWayOutGivesItsCodeAndText) {

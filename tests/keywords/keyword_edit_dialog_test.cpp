@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "data/messages.h"
+#include "gui_support/list_fit.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/scripted_messages.h"
 #include "keywords/keyword_file.h"
@@ -51,6 +53,17 @@ class KeywordEditDialogTest : public ::testing::Test {
               2);
   }
 
+  // An empty line is a line as high as the others.
+  static void ExpectEvenLines(ui::Dialog& d) {
+    auto* box = static_cast<QListWidget*>(d.Item(580));
+    box->doItemsLayout();
+    const int height = box->visualItemRect(box->item(box->count() - 1)).height();
+    EXPECT_GE(height, box->fontMetrics().height());
+    for (int line = 0; line < box->count(); ++line) {
+      EXPECT_EQ(box->visualItemRect(box->item(line)).height(), height) << line;
+    }
+  }
+
   KeywordList list;
   ModalDriver driver;
   testing::ScriptedMessages messages;
@@ -65,7 +78,7 @@ TEST_F(KeywordEditDialogTest, AddPutsANewKeywordInItsPlaceAndKeepsTheSelection) 
   } cases[] = {
       {"Carcinoma", 2, {"abc", "cancer", "carcinoma", "cell"}, 2},
       {"CANCER", 1, {"abc", "cancer", "cell"}, 1},  // already there in another case
-      {"", 2, {"abc", "cancer", "cell"}, 2},        // nothing to add
+      {"", 2, {"", "abc", "cancer", "cell"}, 2},    // an empty entry, first in the order
       {nullptr, 0, {"abc", "cancer", "cell"}, 0},   // cancelled
   };
   for (const auto& c : cases) {
@@ -80,6 +93,7 @@ TEST_F(KeywordEditDialogTest, AddPutsANewKeywordInItsPlaceAndKeepsTheSelection) 
       d.ClickItem(581);
       EXPECT_EQ(d.List(580).Lines(), c.lines);
       EXPECT_EQ(d.List(580).Selection(), c.selectedAfter);
+      ExpectEvenLines(d);
     });
     EXPECT_EQ(list.Entries(), c.lines);
   }
@@ -93,9 +107,9 @@ TEST_F(KeywordEditDialogTest, ChangeReplacesTheKeywordAndMayMergeItIntoAnother) 
     int selectedAfter;
   } cases[] = {
       {"Tumour", 0, {"cancer", "cell", "tumour"}, 0},
-      {"cell", 1, {"abc", "cell"}, 1},        // into another keyword: one entry fewer
-      {"Cancer", 2, {"abc", "cancer"}, 0},    // the box now too short: the first line
-      {"", 1, {"abc", "cancer", "cell"}, 1},  // refused with a beep
+      {"cell", 1, {"abc", "cell"}, 1},      // into another keyword: one entry fewer
+      {"Cancer", 2, {"abc", "cancer"}, 0},  // the box now too short: the first line
+      {"", 1, {"", "abc", "cell"}, 1},      // an empty entry in its place
       {nullptr, 1, {"abc", "cancer", "cell"}, 1},
   };
   for (const auto& c : cases) {
@@ -108,10 +122,18 @@ TEST_F(KeywordEditDialogTest, ChangeReplacesTheKeywordAndMayMergeItIntoAnother) 
       d.ClickItem(583);
       EXPECT_EQ(d.List(580).Lines(), c.lines);
       EXPECT_EQ(d.List(580).Selection(), c.selectedAfter);
+      ExpectEvenLines(d);
     });
     EXPECT_EQ(list.Entries(), c.lines);
   }
-  EXPECT_EQ(messages.beeps, 1);
+  EXPECT_EQ(messages.beeps, 0);
+}
+
+// A keyword of the longest kind, 30 characters, shows whole.
+TEST_F(KeywordEditDialogTest, TheLongestKeywordShowsWhole) {
+  const std::string keyword = "immunohistochemistry stainings";
+  ASSERT_EQ(keyword.size(), 30u);
+  Run([&](ui::Dialog& d) { EXPECT_TRUE(testing::ShowsWhole(d, 580, keyword)); });
 }
 
 TEST_F(KeywordEditDialogTest, DeleteAsksFirstAndSelectsTheSamePlace) {

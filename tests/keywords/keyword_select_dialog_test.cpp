@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/edit_font.h"
 #include "data/messages.h"
+#include "gui_support/list_fit.h"
 #include "gui_support/modal_driver.h"
 #include "support/message_recorder.h"
 
@@ -60,6 +61,14 @@ TEST_F(KeywordSelectDialogTest, TypingSelectsTheFirstKeywordAtOrAfterTheText) {
       EXPECT_EQ(d.List(171).Selection(), s.line) << s.typed;
     }
   });
+}
+
+// A keyword of the longest kind, 30 characters, shows whole.
+TEST_F(KeywordSelectDialogTest, TheLongestKeywordShowsWhole) {
+  const std::string keyword = "immunohistochemistry stainings";
+  ASSERT_EQ(keyword.size(), 30u);
+  Use({"abc"});
+  Run([&](ui::Dialog& d) { EXPECT_TRUE(testing::ShowsWhole(d, 171, keyword)); });
 }
 
 TEST_F(KeywordSelectDialogTest, EachButtonGivesItsCodeWithTheSelectedKeyword) {

@@ -42,6 +42,9 @@ class FakeDevice : public PrintDevice {
     log_.events.push_back("draw " + std::to_string(x) + " " + std::to_string(y) + " " + text);
     log_.drawn.push_back(text);
   }
+  void DrawName(int x, int y, const std::string& text) override {
+    log_.events.push_back("name " + std::to_string(x) + " " + std::to_string(y) + " " + text);
+  }
   int NewFrame() override {
     log_.events.push_back("frame");
     if (frames_.empty()) return 1;
@@ -228,6 +231,17 @@ TEST(LinePrinter, PagesHoldLinesFourToLinesPerPageMinusThree) {
        },
        Framed(
            {"draw 10 56 x", "draw 58 56 y", "draw 1540 56 z", "draw 10 70 next", "frame", "end"})},
+      {"a name line is a line drawn as names",
+       {12, 4, 6, 140},
+       [] {
+         PrintLine("a");
+         PrintNameLine("/home/ann/b.lxf");
+         PrintLine("c");
+         PrintLine("d");
+         PrintNameLine("/e");
+       },
+       Framed({"draw 10 56 a", "name 10 70 /home/ann/b.lxf", "draw 10 84 c", "draw 10 98 d",
+               "frame", "name 10 56 /e", "frame", "end"})},
       {"a column on a fresh page draws on line 3",
        {12, 4, 6, 140},
        [] { PrintAtColumn("x", 1); },

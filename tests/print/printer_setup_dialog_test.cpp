@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -10,6 +15,7 @@
 #include "gui_support/scripted_messages.h"
 #include "print/print_abort_dialog.h"
 #include "support/temp_dir.h"
+#include "ui/printer_device.h"
 
 namespace litdex {
 namespace {
@@ -107,6 +113,91 @@ TEST_F(PrinterSetupDialogTest, SetupOpensTheSettingsOfAPrinterTheSystemKnowsAndK
   EXPECT_EQ(winIni.Read("Known,Known", "page"), "A5,landscape,1,2,3,4");
   EXPECT_EQ(winIni.Read("PDF,FILE:", "page"), "A5,landscape,1,2,3,4");
   EXPECT_FALSE(winIni.Has("windows", "device"));
+}
+
+// A printer without page settings keeps following its defaults.
+TEST_F(PrinterSetupDialogTest, SetupLeftUnchangedStoresNothing) {
+  WinIni("[devices]\r\nPDF=pdf,FILE:\r\n");
+  const std::string before = WinIniText();
+  SetPrintRoutines({[this] { return system; }, nullptr,
+                    [](const PrinterEntry&, const std::string& settings) {
+                      return std::optional<std::string>(settings);
+                    }});
+  RunModal<PrinterSetupDialog>(
+      [&](PrinterSetupDialog& d) {
+        d.SelectItem(305, 0);
+        d.ClickItem(303);
+        d.ClickItem(302);
+      },
+      nullptr);
+  EXPECT_EQ(WinIniText(), before);
+}
+
+// The default page setup, Qt's dialog: `change` acts on it before OK (nullptr cancels it).
+std::optional<std::string> RunQtPageSetup(const std::string& settings,
+                                          const std::function<void(QPageSetupDialog&)>& change) {
+  SetPrintRoutines({});
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QPageSetupDialog*>(window);
+      if (!dialog || !dialog->isVisible()) continue;
+      poll.stop();
+      if (!change) {
+        dialog->reject();
+        return;
+      }
+      change(*dialog);
+      dialog->accept();
+    }
+  });
+  poll.start(10);
+  return CurrentPrintRoutines().printerSettings({"PDF", "pdf", "FILE:"}, settings);
+}
+
+double Margin(QPageSetupDialog& dialog, const char* name) {
+  auto* box = dialog.findChild<QDoubleSpinBox*>(name);
+  EXPECT_NE(box, nullptr) << name;
+  if (!box) return -1;
+  EXPECT_EQ(box->suffix(), "mm") << name;
+  return box->value();
+}
+
+TEST(PdfPageSetup, ShowsTheLayoutPdfJobsPrintWith) {
+  ResetApp();
+  const QMarginsF jobMargins = ui::PdfPageLayout("").margins(QPageLayout::Millimeter);
+  ASSERT_EQ(jobMargins, QMarginsF(15, 15, 15, 15));
+  struct Case {
+    std::string settings;
+    double left, top, right, bottom;
+  };
+  const Case cases[] = {{"", 15, 15, 15, 15}, {"A5,landscape,10,20,30,40", 10, 20, 30, 40}};
+  for (const Case& c : cases) {
+    double shown[4] = {};
+    const std::optional<std::string> chosen = RunQtPageSetup(c.settings, [&](QPageSetupDialog& d) {
+      shown[0] = Margin(d, "leftMargin");
+      shown[1] = Margin(d, "topMargin");
+      shown[2] = Margin(d, "rightMargin");
+      shown[3] = Margin(d, "bottomMargin");
+    });
+    EXPECT_EQ(shown[0], c.left) << c.settings;
+    EXPECT_EQ(shown[1], c.top) << c.settings;
+    EXPECT_EQ(shown[2], c.right) << c.settings;
+    EXPECT_EQ(shown[3], c.bottom) << c.settings;
+    // OK without a change keeps the settings as they were, none stays none.
+    EXPECT_EQ(chosen, c.settings);
+  }
+  SetPrintRoutines({});
+}
+
+TEST(PdfPageSetup, GivesTheChangedLayoutOrNothingWhenCancelled) {
+  ResetApp();
+  const std::optional<std::string> chosen = RunQtPageSetup(
+      "A5,landscape,10,20,30,40",
+      [](QPageSetupDialog& d) { d.findChild<QDoubleSpinBox*>("topMargin")->setValue(25); });
+  EXPECT_EQ(chosen, "A5,landscape,10,25,30,40");
+  EXPECT_EQ(RunQtPageSetup("A5,landscape,10,20,30,40", nullptr), std::nullopt);
+  SetPrintRoutines({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui_support/list_fit.h"
 #include "gui_support/modal_driver.h"
 
 namespace litdex {
@@ -73,6 +74,15 @@ TEST(HistoryDialogTest, InsertAndDoubleClickTakeTheSelectedEntry) {
     EXPECT_EQ(choice.text, c.expected.text) << c.name;
     EXPECT_EQ(history.Entries().size(), 3u) << c.name;
   }
+}
+
+// A search key of the longest kind, 50 characters, shows whole.
+TEST(HistoryDialogTest, TheLongestKeyShowsWhole) {
+  const std::string key = "Programmed Cell Death and Tumour Growth in Mice 95";
+  ASSERT_EQ(key.size(), 50u);
+  HistoryList history;
+  history.Add("cell");
+  RunOn(history, [&](ui::Dialog& d) { EXPECT_TRUE(testing::ShowsWhole(d, 101, key)); });
 }
 
 TEST(HistoryDialogTest, DeleteSelectsTheLineThatMovesIntoItsPlace) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QListWidget>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -138,6 +140,35 @@ TEST_F(MultiFileDialogTest, OkWithoutADatafileBeepsAndStaysOpen) {
     EXPECT_EQ(messages.beeps, 1) << c.name;
     EXPECT_TRUE(files.empty()) << c.name;
   }
+}
+
+// UTF-8 names show as the system spells them, old Windows-1252 names as they always did; the
+// files chosen are the bytes on disk.
+TEST_F(MultiFileDialogTest, NamesShowAsTheSystemSpellsThemAndKeepTheirBytes) {
+  const std::string books = dir.File("lit \xC3\xBC/");  // "lit ü/" in UTF-8
+  App().settings.datafileDirectory.Set(books);
+  std::filesystem::create_directories(books + "sub \xC3\xA9");
+  const std::string utf8 = "my lit \xC3\xBC.lxf", old = "old \xFC.lxf";
+  for (const std::string& name : {utf8, old}) testing::WriteBytes(books + name, "");
+  const auto shown = [](ui::Dialog& d) {
+    QStringList lines;
+    auto* list = static_cast<QListWidget*>(d.Item(102));
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+  };
+  const int result = Run([&](MultiFileDialog& d) {
+    EXPECT_EQ(shown(d),
+              (QStringList{QString::fromUtf8("my lit ü.lxf"), QString::fromUtf8("old ü.lxf"),
+                           "[..]", QString::fromUtf8("[sub é]")}));
+    EXPECT_EQ(static_cast<QLabel*>(d.Item(103))->toolTip(), QString::fromUtf8(books.c_str()));
+    EXPECT_EQ(d.ItemTextUtf8(103), books);
+    EXPECT_EQ(d.List(102).LinesUtf8(), (Lines{utf8, "old \xC3\xBC.lxf", "[..]", "[sub \xC3\xA9]"}));
+    d.ToggleItem(102, 0);
+    d.ToggleItem(102, 1);
+    d.ClickItem(1);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(files, (Lines{books + utf8, books + old}));
 }
 
 TEST_F(MultiFileDialogTest, CancelAndHelp) {

@@ -101,6 +101,9 @@ class LinePrinter : public PrintHost {
     }
     TextMetrics Metrics() override { return {10, 0, 5, 10000}; }
     void DrawText(int, int, const std::string& text) override { printer_.lines.push_back(text); }
+    void DrawName(int, int, const std::string& text) override {
+      printer_.lines.push_back("name " + text);
+    }
     int NewFrame() override { return 1; }
     int EndDocument() override {
       printer_.lines.push_back("end");
@@ -390,11 +393,12 @@ TEST_F(SearchOutputTest, ThePrintedResultHasItsHeadingAndEachRecordLineWrapped) 
   const SearchQuery query = Keys({{"x", kTitleField}, {"Mice", kAllFields}}, {1, 99, 99, 99});
   EXPECT_TRUE(PrintSearchResult(datafile, everyRecord, record, "A\r\nT", {1996, 3, 7, 9, 5, 0},
                                 {"/home/ann/a.lxf", "/home/ann/b.lxf"}, query));
-  EXPECT_EQ(printer.lines, (Lines{"start Search result, Litdex 3.64",
-                                  "Searched files at 07-03-96, 09:05:00", "/home/ann/a.lxf",
-                                  "/home/ann/b.lxf", "Search keys: x (Title) OR Mice (All fields) ",
-                                  "", "====================", "Smith, J.", std::string(65, 'x'),
-                                  std::string(5, 'x'), "Brown, A.", "Mice", "end"}));
+  EXPECT_EQ(printer.lines,
+            (Lines{"start Search result, Litdex 3.64", "Searched files at 07-03-96, 09:05:00",
+                   "name /home/ann/a.lxf", "name /home/ann/b.lxf",
+                   "Search keys: x (Title) OR Mice (All fields) ", "",
+                   "====================", "Smith, J.", std::string(65, 'x'), std::string(5, 'x'),
+                   "Brown, A.", "Mice", "end"}));
   EXPECT_FALSE(datafile.file.IsOpen());
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "data/io.h"
 #include "data/load_save.h"
 #include "data/messages.h"
+#include "data/paths.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/recorded_printer.h"
 #include "gui_support/scripted_messages.h"
@@ -26,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "ui/file_dialog.h"
 #include "ui/routines.h"
+#include "ui/window.h"
 
 namespace litdex {
 namespace {
@@ -199,6 +202,38 @@ TEST_F(SearchRunDialogTest, NothingFoundErasesTheResultAndExitClosesTheDialogAll
     EXPECT_FALSE(std::filesystem::exists(work.File("search1.lxf")));
     EXPECT_EQ(Current(), lit.File("lit"));
     EXPECT_TRUE(clipboard.empty());
+  }
+}
+
+// The status line spells a datafile's name as the file lists do.
+TEST_F(SearchRunDialogTest, TheStatusLineShowsTheSearchedNameAsTheSystemSpellsIt) {
+  const std::string base = "my lit \xC3\xBC";  // "my lit ü" in UTF-8
+  WriteDatafile(lit.File(base + ".lxf"), {{"Smith, J.", "1", "cancer"}});
+  const struct {
+    bool active;
+    std::string shown;
+  } cases[] = {
+      {false, "Searching file: " + LowerAZ(lit.File(base + ".lxf"))},
+      {true, "Searching active file: " + lit.File(base + ".lxf")},
+  };
+  for (const auto& c : cases) {
+    MakeCurrent(lit.Path(), base);
+    std::filesystem::remove(work.File("search1.lxf"));
+    App().settings.searchActiveFile = c.active;
+    App().settings.loadSearchResult = 1;
+    if (!c.active) Choose({base + ".lxf"});
+    ExpectLoading({"open LOADING"});
+    // The walk asks the time as it goes: the status line is read then.
+    QStringList seen;
+    ui::SetTickCountRoutine([&] {
+      if (auto* dialog = dynamic_cast<ui::Dialog*>(ui::TopWindow())) {
+        if (auto* status = qobject_cast<QLabel*>(dialog->Item(202))) seen << status->text();
+      }
+      return std::int64_t{0};
+    });
+    Search("cancer");
+    ui::SetTickCountRoutine(nullptr);
+    EXPECT_TRUE(seen.contains(QString::fromUtf8(c.shown.c_str()))) << c.shown;
   }
 }
 

@@ -112,12 +112,17 @@ TEST_F(PdfPrintTest, ThePdfHoldsThePrintedLinesInOrder) {
     PrintLine(printed.back());
   }
   PrintWrapped(std::string(70, 'w'));
+  // Names as the system spells them: UTF-8, or Windows-1252 from the old system.
+  PrintNameLine("/home/ann/my lit \xC3\xBC.lxf");
+  PrintNameLine("/home/ann/old \xFC.lxf");
   EndPrintJob();
   printed.push_back(std::string(65, 'w'));
   printed.push_back(std::string(5, 'w'));
 
   Lines expected;
   for (const std::string& line : printed) expected.push_back(Windows1252ToUtf8(line));
+  expected.push_back("/home/ann/my lit \xC3\xBC.lxf");
+  expected.push_back("/home/ann/old \xC3\xBC.lxf");
   EXPECT_EQ(PdfLines(path), expected);
   EXPECT_EQ(Files(), (Lines{"result.pdf"}));
   QProcess info;
@@ -129,6 +134,16 @@ TEST_F(PdfPrintTest, ThePdfHoldsThePrintedLinesInOrder) {
   // 150 lines at 10 points do not fit on one page.
   const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)\n").match(report);
   EXPECT_GE(pages.captured(1).toInt(), 2) << report.toStdString();
+}
+
+// A typed name is UTF-8, as names here are, and the file gets it.
+TEST_F(PdfPrintTest, APdfGetsTheTypedNameAsTheSystemSpellsIt) {
+  Name(out.File("r\xE9sum\xE9.pdf"));  // typed: "résumé.pdf"
+  const std::string name = "r\xC3\xA9sum\xC3\xA9.pdf";
+  ASSERT_TRUE(StartPrintJob("Litdex ASCII editor"));
+  PrintLine("first");
+  EndPrintJob();
+  EXPECT_EQ(Files(), (Lines{name}));
 }
 
 TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
@@ -235,12 +250,18 @@ TEST(RecordingPrinter, PrintsTheTranscriptLinesOfAJob) {
   PrintAtColumn("tab\tbed", 8);
   for (int i = 0; i < 58; ++i) SkipLine();
   PrintLine("next \"page\"");
+  PrintLine("caf\xE9 \xC3\xBC");
+  PrintNameLine("lit \xC3\xBC \"1\".lxf");
+  PrintNameLine("old \xFC.lxf");
   EndPrintJob();
   EXPECT_EQ(
       printer.lines,
       (Lines{"print start \"Search result, Litdex 3.64\"",
              "print 1 4 10 \"Searched files at 07-03-96, 09:05:00\"", "print 1 5 66 \"tab\\tbed\"",
-             "print newpage", "print 2 4 10 \"next \\\"page\\\"\"", "print newpage", "print end"}));
+             "print newpage", "print 2 4 10 \"next \\\"page\\\"\"",
+             "print 2 5 10 \"caf\xC3\xA9 \xC3\x83\xC2\xBC\"",
+             "print 2 6 10 \"lit \xC3\xBC \\\"1\\\".lxf\"", "print 2 7 10 \"old \xC3\xBC.lxf\"",
+             "print newpage", "print end"}));
   EXPECT_EQ(driver.events, (Lines{"open ABORTDIAG", "close ABORTDIAG 0"}));
 }
 

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <string>
@@ -149,12 +150,30 @@ TEST(RoutineHelp, AnchorsAreTheKeywordsInLowerCaseWithDashes) {
   EXPECT_EQ(HelpAnchor("Open keyword list"), "open-keyword-list");
 }
 
+TEST(RoutineHelp, TheWindowOpensWithItsFrameWithinTheScreensFreeArea) {
+  const struct {
+    QRect available;
+    QRect window;
+  } cases[] = {
+      {{0, 0, 1280, 1024}, {320, 252, 640, 520}},
+      {{0, 0, 1280, 984}, {320, 232, 640, 520}},    // a panel below
+      {{0, 32, 1024, 568}, {192, 64, 640, 504}},    // a panel above, a low screen
+      {{1280, 0, 600, 400}, {1296, 32, 568, 336}},  // a small second screen
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HelpWindowGeometry(c.available), c.window) << c.available.y();
+  }
+}
+
 TEST(RoutineHelp, DefaultOpensOneWindowAndQuitClosesIt) {
   RegisterHelpText();
   Help(HelpCommand::kKeyword, "Search");
   HelpWindow* window = OpenHelpWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
+  // Placed by the program within the screen, not wherever a window manager would put it.
+  EXPECT_TRUE(window->testAttribute(Qt::WA_Moved));
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
   Help(HelpCommand::kContents);
   EXPECT_EQ(OpenHelpWindow(), window);
   EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Litdex 3.64 help")));
