@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace {
 // Each thread has its own pending error: a helper thread that reads never disturbs the error
 // another thread is about to check.
 thread_local int pendingError = 0;
+// The errno behind the pending error, when the system gave one (0 for an injected fault, a short
+// read, a file that is no regular file).
+thread_local int pendingErrno = 0;
 thread_local std::string lockedPath;
 
 struct Fault {
@@ -60,6 +64,7 @@ bool Injected(Op op, const std::string& path, const std::string& otherPath = {})
   const int error = InjectedError(op, path, otherPath);
   if (error == 0) return false;
   pendingError = error;
+  pendingErrno = 0;
   return true;
 }
 
@@ -77,15 +82,20 @@ size_t InjectedAmong(Op op, const std::string& path, size_t count, int& error) {
 
 bool Succeed() {
   pendingError = 0;
+  pendingErrno = 0;
   return true;
 }
 
-bool FailWith(int error) {
+bool FailWith(int error, int systemError = 0) {
   pendingError = error;
+  pendingErrno = systemError;
   return false;
 }
 
-bool FailFromErrno() { return FailWith(ErrorFromErrno(errno)); }
+bool FailFromErrno() {
+  const int systemError = errno;
+  return FailWith(ErrorFromErrno(systemError), systemError);
+}
 
 bool FailLocked(const std::string& path) {
   lockedPath = path;
@@ -264,9 +274,51 @@ int PendingError() { return pendingError; }
 
 const std::string& LockedPath() { return lockedPath; }
 
-int TakeError() { return std::exchange(pendingError, 0); }
+std::string PendingErrorReason() {
+  if (pendingError == 0) return {};
+  int systemError = pendingErrno;
+  if (systemError == 0) {
+    // The usual cause of each error number, for failures the system gave no reason for.
+    switch (pendingError) {
+      case kFileNotFound:
+        systemError = ENOENT;
+        break;
+      case kPathNotFound:
+        systemError = ENOTDIR;
+        break;
+      case kTooManyOpenFiles:
+        systemError = EMFILE;
+        break;
+      case kAccessDenied:
+        systemError = EACCES;
+        break;
+      case kInvalidHandle:
+      case kFileNotOpen:
+        systemError = EBADF;
+        break;
+      case kDiskWrite:
+        systemError = ENOSPC;
+        break;
+      case kLockViolation:
+        systemError = EWOULDBLOCK;
+        break;
+      default:
+        systemError = EIO;
+        break;
+    }
+  }
+  return std::generic_category().message(systemError);
+}
 
-void SetError(int error) { pendingError = error; }
+int TakeError() {
+  pendingErrno = 0;
+  return std::exchange(pendingError, 0);
+}
+
+void SetError(int error) {
+  pendingError = error;
+  pendingErrno = 0;
+}
 
 void InjectFault(Op op, int nth, int error) {
   std::lock_guard lock(faultsMutex);
@@ -402,7 +454,7 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
     }
     if (!S_ISREG(st.st_mode)) {
       ::close(fd);
-      return FailWith(kAccessDenied);
+      return FailWith(kAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : 0);
     }
     if (lock) {
       const LockResult result = LockFile(fd, st, lockWaitMilliseconds);
@@ -690,11 +742,13 @@ bool Replacement::Rename() {
 
 void Replacement::Discard() {
   const int error = pendingError;
+  const int systemError = pendingErrno;
   if (temporary_.IsOpen()) temporary_.Close();
   if (created_) Erase(temporary_.Path());  // never a file this did not create
   ReleaseTemporaryLock();
   lock_.Release();
   pendingError = error;
+  pendingErrno = systemError;
 }
 
 bool Erase(const std::string& path) {

@@ -29,6 +29,10 @@ int ErrorFromErrno(int errnoValue);
 int PendingError();
 // The file whose lock the last kLockViolation of this thread waited for in vain.
 const std::string& LockedPath();
+// The system's words for the pending error ("No such file or directory"): the reason the system
+// gave, or for a failure it gave none for (an injected fault, a file that ended early) that of
+// the error number's usual cause. Empty when no error is pending.
+std::string PendingErrorReason();
 // Returns the pending error and clears it.
 int TakeError();
 void SetError(int error);

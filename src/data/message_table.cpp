@@ -71,6 +71,8 @@ const std::map<int, const char*>& Table() {
            "list holds at most 16380 keywords. The keywords after them are left out of the list "
            "and of its file; the records keep them."},
       {96, "Search result datafiles changed since the search made them are kept, not erased:"},
+      {97, "The file has been changed by another program, or in another editor window, since it "
+           "was opened or last saved here. Do you want to overwrite it with this text ?"},
       {110, "Problem reading text file\nI/O Error # "},
       {111, "Problem writing text file\nI/O Error # "},
       {112, "Not a text file: it holds NUL characters, as a datafile does. It is not opened."},

@@ -31,19 +31,51 @@ void Beep(unsigned type) {
   if (TheBeepRoutine()) TheBeepRoutine()(type);
 }
 
+namespace {
+
+// The first box of a failed check: the message with the error number and the site code.
+std::string IOErrorText(int messageId, int error, int siteCode) {
+  std::string text =
+      MessageText(messageId) + std::to_string(error) + "\rCode: " + std::to_string(siteCode);
+  if (text.size() > 255) text.resize(255);
+  return text;
+}
+
+void ShowIOError(const std::string& text) {
+  MessageBox(text, MessageText(33), kMbOk | kMbIconStop | kMbSystemModal);
+}
+
+void ShowExplanation(int error) {
+  const char* explanation = ExplanationText(error);
+  if (!explanation) return;
+  // A lock names the file, which the message does not: the user can see which program to end.
+  const std::string lockedFile =
+      error == io::kLockViolation ? "\n\n" + io::LockedPath() : std::string();
+  MessageBox(explanation + lockedFile, "Explanation", kMbOk | kMbTaskModal);
+}
+
+}  // namespace
+
 bool CheckIO(int messageId, int siteCode) {
   const int error = io::TakeError();
   if (error == 0) return false;
   Beep(0);
-  std::string text = MessageText(messageId) + std::to_string(error) + "\rCode: " +
-                     std::to_string(siteCode);
-  if (text.size() > 255) text.resize(255);
-  MessageBox(text, MessageText(33), kMbOk | kMbIconStop | kMbSystemModal);
-  if (const char* explanation = ExplanationText(error)) {
-    // A lock names the file, which the message does not: the user can see which program to end.
-    const std::string lockedFile =
-        error == io::kLockViolation ? "\n\n" + io::LockedPath() : std::string();
-    MessageBox(explanation + lockedFile, "Explanation", kMbOk | kMbTaskModal);
+  ShowIOError(IOErrorText(messageId, error, siteCode));
+  ShowExplanation(error);
+  return true;
+}
+
+bool CheckIOWithReason(int messageId, int siteCode) {
+  const std::string reason = io::PendingErrorReason();
+  const int error = io::TakeError();
+  if (error == 0) return false;
+  Beep(0);
+  if (error == io::kLockViolation) {
+    // Its explanation is about any file, and names it.
+    ShowIOError(IOErrorText(messageId, error, siteCode));
+    ShowExplanation(error);
+  } else {
+    ShowIOError(IOErrorText(messageId, error, siteCode) + "\r\r" + reason);
   }
   return true;
 }

@@ -42,6 +42,10 @@ const char* ExplanationText(int error);
 // Reads and clears the pending I/O error. On an error: beeps, shows the message with the error
 // number and the site code, then the explanation when there is one, and returns true.
 bool CheckIO(int messageId, int siteCode);
+// As CheckIO, for files that are no datafiles (the explanations speak of datafiles): the first
+// box ends with the system's reason for the failure instead, and no explanation follows (but
+// that of a lock held by another program, which names the file).
+bool CheckIOWithReason(int messageId, int siteCode);
 
 // True, after a beep and the message text `textId` under "Warning", when `target` names the very
 // file `own` does (io::SameFile): output into the file it is read from is refused.

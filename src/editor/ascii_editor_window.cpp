@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,9 +14,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "app/app_state.h"
+#include "data/io.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/text_codec.h"
@@ -25,8 +28,10 @@
 #include "editor/text_file.h"
 #include "resources/editor_templates.h"
 #include "resources/file_templates.h"
+#include "ui/character_width.h"
 #include "ui/control_widgets.h"
 #include "ui/file_dialog.h"
+#include "ui/pump.h"
 #include "ui/quoted.h"
 #include "ui/routines.h"
 
@@ -40,8 +45,14 @@ constexpr int kOverwriteCaption = 21;
 constexpr int kNoMatchesText = 25;
 constexpr int kNoMatchesCaption = 22;
 constexpr int kWarningCaption = 23;
+constexpr int kChangedOnDisk = 97;
 constexpr int kHelpId = 905;
 constexpr int kTabWidth = 8;
+// Redo has no menu item: only keys ask for it.
+constexpr int kRedo = -1;
+// How often a long Replace all lets the window repaint: a few times a second, so that the
+// pumping costs little beside the replacing.
+constexpr std::int64_t kRepaintIntervalMs = 50;
 
 QString ToQt(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
 std::string FromQt(const QString& text) { return TransliterateToWindows1252(text.toStdString()); }
@@ -63,12 +74,22 @@ constexpr Accelerator kAccelerators[] = {
     {kEditorDelete, QKeyCombination(Qt::Key_Delete), "del"},
     {kEditorClearAll, Qt::CTRL | Qt::Key_Delete, "ctrl+del"},
     {kEditorNext, QKeyCombination(Qt::Key_F3), "f3"},
+    // The desktop's usual keys, beside those above; an item without a key text of its own shows
+    // its key here.
+    {kEditorNew, Qt::CTRL | Qt::Key_N, "ctrl+n"},
+    {kEditorOpen, Qt::CTRL | Qt::Key_O, "ctrl+o"},
+    {kEditorSave, Qt::CTRL | Qt::Key_S, "ctrl+s"},
+    {kEditorPrint, Qt::CTRL | Qt::Key_P, "ctrl+p"},
+    {kEditorFind, Qt::CTRL | Qt::Key_F, "ctrl+f"},
+    {kEditorUndo, Qt::CTRL | Qt::Key_Z, "ctrl+z"},
+    {kRedo, Qt::CTRL | Qt::Key_Y, "ctrl+y"},
 };
 
 // The desktop's own keys for the clipboard and undo do what the menu's do, so that every text
 // goes through the program's clipboard.
 int StandardKeyCommand(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo)) return kEditorUndo;
+  if (event->matches(QKeySequence::Redo)) return kRedo;
   if (event->matches(QKeySequence::Cut)) return kEditorCut;
   if (event->matches(QKeySequence::Copy)) return kEditorCopy;
   if (event->matches(QKeySequence::Paste)) return kEditorPaste;
@@ -83,12 +104,29 @@ int AcceleratorCommand(QKeyEvent* event) {
   return StandardKeyCommand(event);
 }
 
-// The file dialogs of the editor: the lists start in a directory, with a name proposed.
+// An item's text, and after a tab (the menu's key column) its own key text, else the desktop's
+// key for it.
+QString MenuText(const MenuItemTemplate& item) {
+  if (!item.accelerator.empty()) return ToQt(item.text + "\t" + item.accelerator);
+  for (const Accelerator& accelerator : kAccelerators) {
+    if (accelerator.command == item.command) {
+      return ToQt(item.text) + u'\t' + QKeySequence(accelerator.key).toString();
+    }
+  }
+  return ToQt(item.text);
+}
+
+// The file dialogs of the editor: the lists start in a directory, with a name proposed. The
+// open dialog takes only the name of a file that is there: another beeps, and the dialog stays
+// for a name that is.
 class TextFileDialog : public ui::FileDialog {
  public:
   TextFileDialog(ui::Window* parent, const ui::DialogTemplate& dialogTemplate, std::string& path,
                  std::string name)
-      : FileDialog(parent, dialogTemplate, path), name_(std::move(name)) {
+      : FileDialog(parent, dialogTemplate, path),
+        path_(path),
+        name_(std::move(name)),
+        mustExist_(&dialogTemplate == &kTextOpenTemplate) {
     OnClicked(kHelpId, &TextFileDialog::Help);
   }
 
@@ -97,13 +135,28 @@ class TextFileDialog : public ui::FileDialog {
     FileDialog::SetupWindow();
     if (name_.empty()) return;
     SetItemText(ui::kFileNameId, name_);
-    if (auto* edit = qobject_cast<QLineEdit*>(Item(ui::kFileNameId))) edit->selectAll();
+    SelectName();
+  }
+
+  bool CanClose() override {
+    const std::string mask = path_;
+    if (!FileDialog::CanClose()) return false;
+    if (!mustExist_ || io::Exists(path_)) return true;
+    path_ = mask;
+    Beep();
+    SelectName();
+    return false;
   }
 
  private:
   void Help() { ui::Help(ui::HelpCommand::kKeyword, kHelpKeyword); }
+  void SelectName() {
+    if (auto* edit = qobject_cast<QLineEdit*>(Item(ui::kFileNameId))) edit->selectAll();
+  }
 
+  std::string& path_;
   std::string name_;
+  bool mustExist_;
 };
 
 std::vector<std::unique_ptr<AsciiEditorWindow>>& Editors() {
@@ -121,6 +174,14 @@ class AsciiEditorWindow::Edit : public QPlainTextEdit {
   explicit Edit(AsciiEditorWindow& window) : window_(window) {}
 
  protected:
+  // The tab stops follow the font, whatever sets it.
+  void changeEvent(QEvent* event) override {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+      setTabStopDistance(ui::CharacterWidth(font(), viewport()) * kTabWidth);
+    }
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (const int command = AcceleratorCommand(event)) {
       window_.Command(command);
@@ -188,9 +249,7 @@ AsciiEditorWindow::AsciiEditorWindow() : Window(nullptr, "EDITOR", new QMainWind
   edit_ = new Edit(*this);
   edit_->setObjectName(QString::number(kEditorEditId));
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  edit_->setFont(font);
-  edit_->setTabStopDistance(QFontMetricsF(font).averageCharWidth() * kTabWidth);
+  edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   main->setCentralWidget(edit_);
   BuildMenu();
   main->move(75, 50);
@@ -211,14 +270,12 @@ void AsciiEditorWindow::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      const std::string text =
-          item.accelerator.empty() ? item.text : item.text + "\t" + item.accelerator;
-      actions_[item.command] = menu->addAction(ToQt(text));
+      actions_[item.command] = menu->addAction(MenuText(item));
     }
   }
   // The menu resource is shared with other editors; printing is this program's addition.
   QMenu* file = bar->actions().front()->menu();
-  auto* print = new QAction(QStringLiteral("&Print"), file);
+  auto* print = new QAction(MenuText({kEditorPrint, "&Print", ""}), file);
   file->insertAction(file->actions().value(4), print);
   actions_[kEditorPrint] = print;
   for (const auto& [command, action] : actions_) {
@@ -240,6 +297,10 @@ void AsciiEditorWindow::Load(const std::string& text) {
 }
 
 void AsciiEditorWindow::Command(int id) {
+  if (busy_) {
+    Beep();  // a Replace all is still at work on the text
+    return;
+  }
   switch (id) {
     case kEditorNew:
       New();
@@ -261,6 +322,9 @@ void AsciiEditorWindow::Command(int id) {
       break;
     case kEditorUndo:
       edit_->undo();
+      break;
+    case kRedo:
+      edit_->redo();
       break;
     case kEditorCut:
       Copy();
@@ -301,6 +365,10 @@ void AsciiEditorWindow::CloseRequested() {
 }
 
 bool AsciiEditorWindow::CanClear() {
+  if (busy_) {
+    Beep();
+    return false;
+  }
   if (!IsChanged()) return true;
   Activate();  // the question says which window asks
   const std::string question =
@@ -325,6 +393,7 @@ void AsciiEditorWindow::New() {
   if (!CanClear()) return;
   Load("");
   fileName_.clear();
+  onDisk_ = {};
   UpdateCaption();
 }
 
@@ -333,9 +402,11 @@ void AsciiEditorWindow::Open() {
   std::string path = DialogDirectory() + "*.*";
   if (TextFileDialog(this, kTextOpenTemplate, path, "").Execute() != ui::kCommandOk) return;
   std::string text;
-  if (!LoadTextFile(path, text)) return;
+  io::FileIdentity identity;
+  if (!LoadTextFile(path, text, &identity)) return;
   Load(text);
   fileName_ = path;
+  onDisk_ = identity;
   UpdateCaption();
 }
 
@@ -363,9 +434,21 @@ bool AsciiEditorWindow::SaveAs() {
 }
 
 bool AsciiEditorWindow::Write(const std::string& path) {
-  if (!SaveTextFile(path, EditorText())) return false;
+  if (path == fileName_ && !MayOverwrite()) return false;
+  io::FileIdentity saved;
+  if (!SaveTextFile(path, EditorText(), &saved)) return false;
+  onDisk_ = saved;
   edit_->document()->setModified(false);
   return true;
+}
+
+bool AsciiEditorWindow::MayOverwrite() {
+  const io::FileIdentity now = io::IdentityOf(fileName_);
+  if (!now.Exists() || now == onDisk_) return true;  // a file that went is simply written anew
+  Activate();
+  Beep();
+  return MessageBox(MessageText(kChangedOnDisk) + "\n\n" + fileName_, MessageText(kWarningCaption),
+                    kMbYesNo | kMbIconQuestion) == kIdYes;
 }
 
 void AsciiEditorWindow::Print() { PrintEditorLines(TextLines(EditorText())); }
@@ -453,30 +536,63 @@ void AsciiEditorWindow::ReplaceNext() {
 }
 
 void AsciiEditorWindow::ReplaceAll() {
+  // The places are found in the text as it was: what follows a replaced place is unchanged, and
+  // lies as much farther on as the replacements so far have made the text longer.
+  const TextFinder finder(EditorText(), search_.find, search_.matchCase);
+  const size_t length = search_.find.size();
+  const QString replacement = ToQt(search_.replace);
+  const std::ptrdiff_t growth = std::ssize(search_.replace) - std::ssize(search_.find);
+  const BusyGuard guard(*this);
   // Without questions in between, the whole replacement is one step to undo.
-  QTextCursor block(edit_->document());
-  if (!search_.prompt) block.beginEditBlock();
-  std::string text = EditorText();
+  QTextCursor cursor(edit_->document());
+  if (!search_.prompt) cursor.beginEditBlock();
+  std::int64_t lastRepaint = ui::TickCount();
+  std::ptrdiff_t moved = 0;
   bool found = false;
-  for (size_t from = 0;;) {
-    const size_t at = FindText(text, search_.find, from, search_.matchCase);
-    if (at == std::string::npos) break;
+  for (size_t at = finder.Find(0); at != std::string::npos; at = finder.Find(at + length)) {
     found = true;
-    Select(at, search_.find.size());
+    const auto position = static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + moved);
     if (search_.prompt) {
+      Select(position, length);
       const int answer = AskReplace();
-      if (answer == kIdNo) {
-        from = at + search_.find.size();
-        continue;
-      }
+      if (answer == kIdNo) continue;
       if (answer != kIdYes) break;
+      edit_->insertPlainText(replacement);
+    } else {
+      cursor.setPosition(static_cast<int>(position));
+      cursor.setPosition(static_cast<int>(position + length), QTextCursor::KeepAnchor);
+      cursor.insertText(replacement);
+      if (ui::TickCount() - lastRepaint >= kRepaintIntervalMs) {
+        // The edit lays out what changed when the step ends; the next part joins it again.
+        cursor.endEditBlock();
+        edit_->setTextCursor(cursor);
+        ui::PumpMessages();
+        lastRepaint = ui::TickCount();
+        cursor.joinPreviousEditBlock();
+      }
     }
-    edit_->insertPlainText(ToQt(search_.replace));
-    text.replace(at, search_.find.size(), search_.replace);
-    from = at + search_.replace.size();
+    moved += growth;
   }
-  if (!search_.prompt) block.endEditBlock();
+  if (!search_.prompt) {
+    cursor.endEditBlock();
+    if (found) {
+      edit_->setTextCursor(cursor);  // after the last place replaced, as with the questions
+      edit_->ensureCursorVisible();
+    }
+  }
   if (!found) ShowMessage(kNoMatchesText, kNoMatchesCaption);
+}
+
+AsciiEditorWindow::BusyGuard::BusyGuard(AsciiEditorWindow& window) : window_(window) {
+  window_.busy_ = true;
+  window_.edit_->setReadOnly(true);
+  static_cast<QMainWindow*>(window_.Widget())->menuBar()->setEnabled(false);
+}
+
+AsciiEditorWindow::BusyGuard::~BusyGuard() {
+  static_cast<QMainWindow*>(window_.Widget())->menuBar()->setEnabled(true);
+  window_.edit_->setReadOnly(false);
+  window_.busy_ = false;
 }
 
 std::string AsciiEditorWindow::ItemText(int id) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/io.h"
 #include "editor/text_search_dialog.h"
 #include "ui/window.h"
 
@@ -78,6 +79,9 @@ class AsciiEditorWindow : public ui::Window {
   bool Save();
   bool SaveAs();
   bool Write(const std::string& path);
+  // Before a save over the file: true when it is as this window last read or wrote it, or the
+  // user agrees to overwrite what another program (or editor window) made of it since.
+  bool MayOverwrite();
   void Print();
   void Copy();
   void Paste();
@@ -96,9 +100,22 @@ class AsciiEditorWindow : public ui::Window {
   // The directory the file dialogs start in: the file's, else the working directory.
   std::string DialogDirectory() const;
 
+  // While a long Replace all lets the events through: the text and the menus take no command,
+  // and the window does not close.
+  class BusyGuard {
+   public:
+    explicit BusyGuard(AsciiEditorWindow& window);
+    ~BusyGuard();
+
+   private:
+    AsciiEditorWindow& window_;
+  };
+
   Edit* edit_;
   std::map<int, QAction*> actions_;
   std::string fileName_;
+  io::FileIdentity onDisk_;  // the file as this window last read or wrote it
+  bool busy_ = false;
   TextSearch search_;
   std::function<void()> closed_;
 };

@@ -24,7 +24,7 @@ constexpr int kRenameSite = 126;
 constexpr size_t kReadBlock = 65536;
 
 bool Abandon(io::Replacement& replacement, int site) {
-  CheckIO(kWriteProblem, site);
+  CheckIOWithReason(kWriteProblem, site);
   replacement.Discard();
   io::TakeError();
   return false;
@@ -56,19 +56,21 @@ std::string FileBytesFromEditorText(std::string_view text) {
   return bytes;
 }
 
-bool LoadTextFile(const std::string& path, std::string& text) {
+bool LoadTextFile(const std::string& path, std::string& text, io::FileIdentity* identity) {
   io::File file;
   if (!file.Open(path, io::File::Mode::kReadOnly)) {
-    CheckIO(kReadProblem, kOpenSite);
+    CheckIOWithReason(kReadProblem, kOpenSite);
     return false;
   }
+  // As it is before the read: a change made while it is read shows as a change later.
+  const io::FileIdentity opened = file.Identity();
   std::string bytes;
   for (;;) {
     const size_t had = bytes.size();
     bytes.resize(had + kReadBlock);
     size_t got = 0;
     if (!file.ReadSome(bytes.data() + had, kReadBlock, got)) {
-      CheckIO(kReadProblem, kReadSite);
+      CheckIOWithReason(kReadProblem, kReadSite);
       file.Close();
       io::TakeError();
       return false;
@@ -83,23 +85,24 @@ bool LoadTextFile(const std::string& path, std::string& text) {
     return false;
   }
   text = EditorTextFromBytes(bytes);
+  if (identity) *identity = opened;
   return true;
 }
 
-bool SaveTextFile(const std::string& path, std::string_view text) {
+bool SaveTextFile(const std::string& path, std::string_view text, io::FileIdentity* saved) {
   // A file the user may not write (made read-only, say) is not replaced behind its back: the
   // save fails as writing the file in place would.
   if (io::Exists(path)) {
     io::File existing;  // nothing is written to it: it goes with its scope
     if (!existing.Open(path, io::File::Mode::kReadWrite)) {
-      CheckIO(kWriteProblem, kCreateSite);
+      CheckIOWithReason(kWriteProblem, kCreateSite);
       return false;
     }
   }
   // A file reached through a link is replaced where it really lies, and keeps its permissions.
   io::Replacement replacement;
   if (!replacement.Begin(path, io::Replacement::Naming::kHidden)) {
-    CheckIO(kWriteProblem, kCreateSite);
+    CheckIOWithReason(kWriteProblem, kCreateSite);
     return false;
   }
   const std::string bytes = FileBytesFromEditorText(text);
@@ -110,17 +113,26 @@ bool SaveTextFile(const std::string& path, std::string_view text) {
   if (!replacement.Close()) return Abandon(replacement, kCloseSite);
   if (!replacement.Rename()) return Abandon(replacement, kRenameSite);
   io::TakeError();
+  if (saved) *saved = replacement.Replaced();
   return true;
 }
 
 size_t FindText(std::string_view text, std::string_view pattern, size_t from, bool matchCase) {
-  if (pattern.empty() || from > text.size() || pattern.size() > text.size() - from) {
-    return std::string_view::npos;
+  return TextFinder(std::string(text), pattern, matchCase).Find(from);
+}
+
+TextFinder::TextFinder(std::string text, std::string_view pattern, bool matchCase)
+    : text_(std::move(text)), pattern_(pattern) {
+  if (matchCase) return;
+  text_ = LowerAZ(text_);
+  pattern_ = LowerAZ(pattern_);
+}
+
+size_t TextFinder::Find(size_t from) const {
+  if (pattern_.empty() || from > text_.size() || pattern_.size() > text_.size() - from) {
+    return std::string::npos;
   }
-  if (matchCase) return text.find(pattern, from);
-  const std::string lowerPattern = LowerAZ(pattern);
-  const std::string lowerText = LowerAZ(text);
-  return std::string_view(lowerText).find(lowerPattern, from);
+  return text_.find(pattern_, from);
 }
 
 }  // namespace litdex

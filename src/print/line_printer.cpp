@@ -1,6 +1,7 @@
 #include "print/line_printer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/messages.h"
 #include "print/print_device.h"
@@ -31,7 +32,7 @@ struct PrintJob {
   bool abortFlag = false;
   int lineHeight = kFallbackLineHeight;
   int linesPerPage = kMinLinesPerPage;
-  int averageCharWidth = 0;
+  double averageCharWidth = 0;
   int currentLine = kFirstLine;
 };
 
@@ -162,7 +163,7 @@ void SkipLine() {
 
 void PrintAtColumn(const std::string& text, int column) {
   column = std::clamp(column, 0, kMaxColumn);
-  Draw(column * Job().averageCharWidth + kLeftMargin, text);
+  Draw(static_cast<int>(std::lround(column * Job().averageCharWidth)) + kLeftMargin, text);
 }
 
 void PrintWrapped(const std::string& text) {

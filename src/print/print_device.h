@@ -15,10 +15,12 @@ inline constexpr int kPrintCancelled = -2;     // the job was stopped with the a
 inline constexpr int kPrintUserDeclined = -3;  // the user said no (to a file name, say)
 
 struct TextMetrics {
-  int height = 0;            // of the default font, in device units
-  int externalLeading = 0;   // the space the font wants between lines
-  int averageCharWidth = 0;  // x of column c is c times this, plus the margin
-  int pageHeight = 0;        // the printable height, in device units
+  int height = 0;           // of the default font, in device units
+  int externalLeading = 0;  // the space the font wants between lines
+  // The width of a character column (for a fixed-pitch font its real advance, which need not be a
+  // whole number of device units): x of column c is c times this, rounded, plus the margin.
+  double averageCharWidth = 0;
+  int pageHeight = 0;  // the printable height, in device units
 };
 
 class PrintDevice {

@@ -89,6 +89,8 @@ in an EDITOR window (its edit is control 200; its text has CR LF line breaks):
   expect ID marked "TEXT"    the selected text
   key ID del|shift+del|ctrl+del|ctrl+ins|shift+ins|alt+bksp|f3
                              press an accelerator key of the menu
+  key ID ctrl+n|ctrl+o|ctrl+s|ctrl+p|ctrl+f|ctrl+z|ctrl+y
+                             press a desktop key: New, Open, Save, Print, Find, Undo, Redo
 )";
 
 std::optional<litdex::LocalTime> ParseClock(const std::string& text) {

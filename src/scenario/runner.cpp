@@ -58,7 +58,7 @@ const std::map<std::string, const char*>& Usages() {
       {"type", "type ID \"TEXT\""},
       {"key",
        "key ID enter|escape|tab, or in an editor del|shift+del|ctrl+del|ctrl+ins|"
-       "shift+ins|alt+bksp|f3"},
+       "shift+ins|alt+bksp|f3|ctrl+n|ctrl+o|ctrl+s|ctrl+p|ctrl+f|ctrl+z|ctrl+y"},
       {"focus", "focus ID"},
       {"select", "select ID N | select ID \"TEXT\""},
       {"toggle", "toggle ID N..."},
@@ -81,7 +81,9 @@ const std::map<std::string, const char*>& Usages() {
 }
 
 constexpr const char* kKeyWords[] = {"enter",    "escape",   "tab",       "del",      "shift+del",
-                                     "ctrl+del", "ctrl+ins", "shift+ins", "alt+bksp", "f3"};
+                                     "ctrl+del", "ctrl+ins", "shift+ins", "alt+bksp", "f3",
+                                     "ctrl+n",   "ctrl+o",   "ctrl+s",    "ctrl+p",   "ctrl+f",
+                                     "ctrl+z",   "ctrl+y"};
 
 // Windows with a modal dialog of their own (or of the whole application) open cannot be used.
 bool Blocked(const ui::Window* window) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "data/text_codec.h"
+#include "ui/character_width.h"
 #include "ui/pump.h"
 #include "ui/quoted.h"
 
@@ -176,7 +177,7 @@ int QtPrintDevice::StartDocument(const std::string& title) {
 TextMetrics QtPrintDevice::Metrics() {
   QPagedPaintDevice& device = target_->Device();
   const QFontMetrics metrics(PrinterFont(), &device);
-  return {metrics.height(), std::max(0, metrics.leading()), metrics.averageCharWidth(),
+  return {metrics.height(), std::max(0, metrics.leading()), CharacterWidth(PrinterFont(), &device),
           device.height()};
 }
 

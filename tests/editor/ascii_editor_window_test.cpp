@@ -6,14 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
 #include <QWidget>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/app_state.h"
+#include "data/io.h"
 #include "data/messages.h"
 #include "gui_support/modal_driver.h"
 #include "gui_support/recorded_printer.h"
@@ -91,11 +99,12 @@ TEST_F(AsciiEditorWindowTest, OpensUntitledWhereAndAsItShould) {
   EXPECT_EQ(dump[0].substr(0, 16), "200 edit enabled");
   EXPECT_EQ(std::vector<std::string>(dump.begin() + 1, dump.end()),
             (std::vector<std::string>{
-                "menu \"&File\" \"&New\" \"&Open...\" \"&Save\" \"Save &As...\" \"&Print\" - "
-                "\"E&xit\"",
+                // The desktop's keys show where an item has no key text of its own.
+                "menu \"&File\" \"&New\\tCtrl+N\" \"&Open...\\tCtrl+O\" \"&Save\\tCtrl+S\" "
+                "\"Save &As...\" \"&Print\\tCtrl+P\" - \"E&xit\"",
                 "menu \"&Edit\" \"&Undo\\tAlt+BkSp\" \"&Cut\\tShift+Del\" \"C&opy\\tCtrl+Ins\" "
                 "\"&Paste\\tShift+Ins\" \"&Delete\\tDel\" \"C&lear All\\tCtrl+Del\"",
-                "menu \"&Search\" \"&Find...\" \"&Replace...\" \"&Next\\tF3\"",
+                "menu \"&Search\" \"&Find...\\tCtrl+F\" \"&Replace...\" \"&Next\\tF3\"",
             }));
 }
 
@@ -211,15 +220,107 @@ TEST_F(AsciiEditorWindowTest, SaveAsOverAnotherFileAsksFirst) {
   EXPECT_EQ(messages.shown[0].caption, "Filename duplication");
 }
 
-TEST_F(AsciiEditorWindowTest, AFileThatCannotBeReadLeavesTheTextAsItWas) {
+// The name of no file is not taken: a beep, and the dialog stays for another name.
+TEST_F(AsciiEditorWindowTest, OpenTakesOnlyTheNameOfAFileThatIsThere) {
+  WriteBytes(dir.File("there.txt"), "there");
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  driver.On("FILEOPEN", [this](ui::Dialog& d) {
+    const int beeps = messages.beeps;
+    d.TypeItem(100, "missing.txt");
+    d.ClickItem(1);
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_EQ(d.ItemText(100), "missing.txt");
+    d.TypeItem(100, "there.txt");
+    d.ClickItem(1);
+  });
+  editor.Command(kEditorOpen);
+  EXPECT_EQ(editor.ItemText(kEdit), "there");
+  EXPECT_EQ(editor.FileName(), dir.File("there.txt"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A file that is there but cannot be read: the editor's own message with the system's reason,
+// not the explanation of a datafile problem ("1. Not a LXF format file ...").
+TEST_F(AsciiEditorWindowTest, AFileThatCannotBeReadIsReportedAndLeavesTheTextAsItWas) {
+  WriteBytes(dir.File("locked.txt"), "locked");
   AsciiEditorWindow& editor = *OpenAsciiEditor();
   editor.TypeItem(kEdit, "mine");
   messages.Expect(kUntitledQuestion, kIdNo);
-  messages.ExpectPart("Problem reading text file\nI/O Error # 2", kIdOk);
-  messages.ExpectPart("The file to use", kIdOk);
-  OpenFile(editor, "missing.txt");
+  messages.Expect(testing::IoErrorText(110, io::kAccessDenied, 120) + "\r\r" +
+                      std::generic_category().message(EACCES),
+                  kIdOk);
+  io::InjectPathFault(dir.File("locked.txt"), io::Op::kOpen, io::kAccessDenied);
+  OpenFile(editor, "locked.txt");
+  io::ClearFaults();
+  EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(editor.ItemText(kEdit), "mine");
   EXPECT_EQ(editor.FileName(), "");
+}
+
+// Before a save over its file, a window whose file another program (or another editor window)
+// changed since it was opened or saved here asks: Yes overwrites, No leaves both as they are.
+TEST_F(AsciiEditorWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
+  const std::string file = dir.File("notes.txt");
+  const std::string question = MessageText(97) + "\n\n" + file;
+  for (const int answer : {kIdYes, kIdNo}) {
+    SCOPED_TRACE(answer);
+    WriteBytes(file, "old");
+    AsciiEditorWindow& editor = *OpenAsciiEditor();
+    OpenFile(editor, "notes.txt");
+    editor.TypeItem(kEdit, "mine");
+    WriteBytes(file, "theirs, longer");
+    const int beeps = messages.beeps;
+    messages.Expect(question, answer);
+    editor.Command(kEditorSave);
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_EQ(messages.shown.back().caption, "Warning");
+    EXPECT_EQ(messages.shown.back().style, kMbYesNo | kMbIconQuestion);
+    EXPECT_EQ(ReadBytes(file), answer == kIdYes ? "mine" : "theirs, longer");
+    EXPECT_EQ(editor.IsChanged(), answer == kIdNo);
+    CloseAll();
+  }
+  // The file as this window left it, or gone since: saved without a question.
+  const size_t shown = messages.shown.size();
+  WriteBytes(file, "old");
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  OpenFile(editor, "notes.txt");
+  for (const char* text : {"one", "two"}) {
+    editor.TypeItem(kEdit, text);
+    editor.Command(kEditorSave);
+    EXPECT_EQ(ReadBytes(file), text);
+  }
+  std::remove(file.c_str());
+  editor.TypeItem(kEdit, "three");
+  editor.Command(kEditorSave);
+  EXPECT_EQ(ReadBytes(file), "three");
+  EXPECT_EQ(messages.shown.size(), shown);
+}
+
+TEST_F(AsciiEditorWindowTest, TwoWindowsOnOneFileAskBeforeOneOverwritesTheOther) {
+  const std::string file = dir.File("notes.txt");
+  WriteBytes(file, "old");
+  AsciiEditorWindow& first = *OpenAsciiEditor();
+  AsciiEditorWindow& second = *OpenAsciiEditor();
+  OpenFile(first, "notes.txt");
+  OpenFile(second, "notes.txt");
+  first.TypeItem(kEdit, "first");
+  first.Command(kEditorSave);
+  second.TypeItem(kEdit, "second");
+  // Exit offers the text for saving; the save is not made, so the window stays.
+  messages.Expect("The text of " + file + " has been changed. Do you want to save it ?", kIdYes);
+  messages.Expect(MessageText(97) + "\n\n" + file, kIdNo);
+  second.Command(kEditorExit);
+  EXPECT_TRUE(second.IsOpen());
+  EXPECT_EQ(ReadBytes(file), "first");
+  messages.Expect(MessageText(97) + "\n\n" + file, kIdYes);
+  second.Command(kEditorSave);
+  EXPECT_EQ(ReadBytes(file), "second");
+  // Now the first window's file has changed under it.
+  first.TypeItem(kEdit, "first again");
+  messages.Expect(MessageText(97) + "\n\n" + file, kIdNo);
+  first.Command(kEditorSave);
+  EXPECT_EQ(ReadBytes(file), "second");
 }
 
 // The question before a changed text goes: Yes saves, No drops the text, Cancel keeps it.
@@ -365,6 +466,133 @@ TEST_F(AsciiEditorWindowTest, ReplaceOneAllOrAsked) {
   });
   messages.Expect("No matches found", kIdOk);
   editor.Command(kEditorReplace);
+}
+
+// Every "in" becomes "within", ignoring case: the text found is the text as it was, so a
+// replacement that holds what is looked for is not replaced again.
+TEST_F(AsciiEditorWindowTest, ReplaceAllReplacesEachPlaceOfTheTextAsItWas) {
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  editor.TypeItem(kEdit, "In tin\r\nbIN inn");
+  driver.On("REPLACETEXT", [](ui::Dialog& d) {
+    d.TypeItem(101, "in");
+    d.TypeItem(103, "within");
+    d.ClickItem(104);
+    d.ClickItem(1);
+  });
+  editor.Command(kEditorReplace);
+  EXPECT_EQ(editor.ItemText(kEdit), "within twithin\r\nbwithin withinn");
+  // The caret after the last place replaced.
+  editor.InsertItem(kEdit, "|");
+  EXPECT_EQ(editor.ItemText(kEdit), "within twithin\r\nbwithin within|n");
+}
+
+// A long Replace all lets the events through now and then, so the window repaints; meanwhile
+// the text and the menus take no command and the window does not close, and the whole
+// replacement is still one step to undo.
+TEST_F(AsciiEditorWindowTest, ALongReplaceAllLetsTheWindowRepaintAndTakesNoCommandMeanwhile) {
+  std::int64_t now = 0;
+  ui::SetTickCountRoutine([&now] { return now += 1000; });  // each place takes long
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "a b ";
+  editor.TypeItem(kEdit, text);
+  auto* edit = editor.Widget()->findChild<QPlainTextEdit*>("200");
+  std::vector<std::string> seen;  // the text each time the events went through while replacing
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (!edit->isReadOnly()) return;  // not yet replacing
+    seen.push_back(editor.ItemText(kEdit));
+    const int beeps = messages.beeps;
+    EXPECT_FALSE(editor.ChooseMenuItem("&File", "&New"));
+    editor.Command(kEditorClearAll);  // from its key, say
+    editor.Close();
+    EXPECT_EQ(messages.beeps, beeps + 2);
+  });
+  timer.start();
+  driver.On("REPLACETEXT", [](ui::Dialog& d) {
+    d.TypeItem(101, "A");
+    d.TypeItem(103, "xy");
+    d.ClickItem(104);
+    d.ClickItem(1);
+  });
+  editor.Command(kEditorReplace);
+  timer.stop();
+  ui::SetTickCountRoutine({});
+  std::string replaced;
+  for (int i = 0; i < 20; ++i) replaced += "xy b ";
+  EXPECT_EQ(editor.ItemText(kEdit), replaced);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_NE(seen.front(), text);
+  EXPECT_NE(seen.front(), replaced);
+  EXPECT_TRUE(editor.IsOpen());
+  EXPECT_FALSE(edit->isReadOnly());
+  editor.Command(kEditorUndo);
+  EXPECT_EQ(editor.ItemText(kEdit), text);
+}
+
+// A tab goes to the next multiple of 8 columns, in line with the characters of the line below:
+// also in a fixed-pitch font whose average width is not its characters' advance (hinted to
+// whole pixels: 7 beside an average of 7.2).
+TEST_F(AsciiEditorWindowTest, TabStopsLineUpWithTheCharactersOfTheLineBelow) {
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  auto* edit = editor.Widget()->findChild<QPlainTextEdit*>("200");
+  QFont hinted = edit->font();
+  hinted.setHintingPreference(QFont::PreferFullHinting);
+  for (const QFont& font : {edit->font(), hinted}) {
+    SCOPED_TRACE(font.hintingPreference());
+    edit->setFont(font);
+    editor.TypeItem(kEdit, "abcdefghijklmnop\tX\r\nabcdefghijklmnopqrstuvwxyz");
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(17);  // before the X
+    const int x = edit->cursorRect(cursor).x();
+    cursor.setPosition(19 + 24);  // column 24 of the line below
+    EXPECT_EQ(x, edit->cursorRect(cursor).x());
+  }
+}
+
+// The desktop's usual keys beside the menu's own: each does its item's command.
+TEST_F(AsciiEditorWindowTest, TheDesktopsKeysDoTheirItemsCommands) {
+  WriteBytes(dir.File("notes.txt"), "saved");
+  AsciiEditorWindow& editor = *OpenAsciiEditor();
+  OpenFile(editor, "notes.txt");
+  QWidget* edit = editor.Widget()->findChild<QWidget*>("200");
+  const auto press = [edit](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier,
+                    QString(QChar(key - Qt::Key_A + 1)));  // what a terminal-style key sends
+    QApplication::sendEvent(edit, &event);
+  };
+  driver.On("FINDTEXT", [](ui::Dialog& d) { d.ClickItem(2); });
+  press(Qt::Key_F);
+  driver.On("FILEOPEN", [](ui::Dialog& d) { d.ClickItem(2); });
+  press(Qt::Key_O);
+  {
+    testing::RecordedPrinter printer;
+    press(Qt::Key_P);
+    ASSERT_FALSE(printer.lines.empty());
+    EXPECT_EQ(printer.lines.front(), "print start \"Litdex ASCII editor\"");
+  }
+  editor.MarkItem(kEdit, "");
+  editor.InsertItem(kEdit, "new ");
+  press(Qt::Key_S);
+  EXPECT_EQ(ReadBytes(dir.File("notes.txt")), "new saved");
+  press(Qt::Key_Z);
+  EXPECT_EQ(editor.ItemText(kEdit), "saved");
+  press(Qt::Key_Y);
+  EXPECT_EQ(editor.ItemText(kEdit), "new saved");
+  editor.InsertItem(kEdit, "more ");
+  messages.Expect(
+      "The text of " + dir.File("notes.txt") + " has been changed. Do you want to save it ?",
+      kIdNo);
+  press(Qt::Key_N);
+  EXPECT_EQ(editor.ItemText(kEdit), "");
+  EXPECT_EQ(editor.FileName(), "");
+  // Scripts press them by name.
+  editor.InsertItem(kEdit, "typed");
+  ASSERT_TRUE(editor.KeyItem(kEdit, "ctrl+z"));
+  EXPECT_EQ(editor.ItemText(kEdit), "");
+  ASSERT_TRUE(editor.KeyItem(kEdit, "ctrl+y"));
+  EXPECT_EQ(editor.ItemText(kEdit), "typed");
 }
 
 TEST_F(AsciiEditorWindowTest, WindowsAreIndependentAndEachExitClosesOnlyItself) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "data/io.h"
 #include "data/messages.h"
@@ -64,6 +67,22 @@ TEST(FindTextTest, FindsFromAPlaceWithOrWithoutCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pattern + " from " + std::to_string(c.from));
     EXPECT_EQ(FindText(text, c.pattern, c.from, c.matchCase), c.found);
+    EXPECT_EQ(TextFinder(text, c.pattern, c.matchCase).Find(c.from), c.found);
+  }
+}
+
+// One finder, folded once, finds place after place as a search from each would.
+TEST(FindTextTest, AFinderFindsEveryPlaceInTurn) {
+  const std::string text = "In the bin, IN a tin: INN";
+  for (const bool matchCase : {false, true}) {
+    SCOPED_TRACE(matchCase);
+    const TextFinder finder(text, "in", matchCase);
+    std::vector<size_t> found;
+    for (size_t at = finder.Find(0); at != std::string::npos; at = finder.Find(at + 2)) {
+      found.push_back(at);
+    }
+    EXPECT_EQ(found,
+              (matchCase ? std::vector<size_t>{8, 18} : std::vector<size_t>{0, 8, 12, 18, 22}));
   }
 }
 
@@ -110,21 +129,23 @@ TEST_F(TextFileTest, AFileWithNulBytesIsNotOpened) {
 }
 
 TEST_F(TextFileTest, FailuresAreReportedAndLeaveTextAndFileAsTheyWere) {
+  // An injected fault has no reason from the system: the error number's usual cause is given.
   const struct {
     bool save;
     io::Op op;
     int error;
     int messageId;
     int siteCode;
+    int reason;  // errno
   } cases[] = {
-      {false, io::Op::kOpen, io::kFileNotFound, 110, 120},
-      {false, io::Op::kRead, io::kDiskRead, 110, 121},
-      {true, io::Op::kOpenForWriting, io::kAccessDenied, 111, 122},  // a read-only file
-      {true, io::Op::kCreate, io::kAccessDenied, 111, 122},
-      {true, io::Op::kWrite, io::kDiskWrite, 111, 123},
-      {true, io::Op::kSync, io::kDiskWrite, 111, 124},
-      {true, io::Op::kClose, io::kDiskWrite, 111, 125},
-      {true, io::Op::kRename, io::kAccessDenied, 111, 126},
+      {false, io::Op::kOpen, io::kFileNotFound, 110, 120, ENOENT},
+      {false, io::Op::kRead, io::kDiskRead, 110, 121, EIO},
+      {true, io::Op::kOpenForWriting, io::kAccessDenied, 111, 122, EACCES},  // a read-only file
+      {true, io::Op::kCreate, io::kAccessDenied, 111, 122, EACCES},
+      {true, io::Op::kWrite, io::kDiskWrite, 111, 123, ENOSPC},
+      {true, io::Op::kSync, io::kDiskWrite, 111, 124, ENOSPC},
+      {true, io::Op::kClose, io::kDiskWrite, 111, 125, ENOSPC},
+      {true, io::Op::kRename, io::kAccessDenied, 111, 126, EACCES},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.siteCode);
@@ -135,13 +156,56 @@ TEST_F(TextFileTest, FailuresAreReportedAndLeaveTextAndFileAsTheyWere) {
     EXPECT_FALSE(c.save ? SaveTextFile(dir.File("notes.txt"), text)
                         : LoadTextFile(dir.File("notes.txt"), text));
     io::ClearFaults();
-    ASSERT_GE(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode) +
+                                             "\r\r" + std::generic_category().message(c.reason));
     EXPECT_EQ(text, "unsaved\n");
     EXPECT_EQ(ReadBytes(dir.File("notes.txt")), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     EXPECT_EQ(io::PendingError(), 0);
   }
+}
+
+// The system's own reason follows the message, in place of the explanations, which speak of
+// datafiles ("1. Not a LXF format file ..."): a text file is none.
+TEST_F(TextFileTest, ASystemFailureIsReportedWithTheSystemsReason) {
+  ASSERT_TRUE(io::MakeDirectories(dir.File("folder")));
+  const struct {
+    bool save;
+    std::string path;
+    int error;
+    int messageId;
+    int siteCode;
+    int reason;
+  } cases[] = {
+      {false, dir.File("missing.txt"), io::kFileNotFound, 110, 120, ENOENT},
+      {false, dir.File("folder"), io::kAccessDenied, 110, 120, EISDIR},
+      {true, dir.File("gone/notes.txt"), io::kFileNotFound, 111, 122, ENOENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    recorder.messages.clear();
+    std::string text = "unsaved\n";
+    EXPECT_FALSE(c.save ? SaveTextFile(c.path, text) : LoadTextFile(c.path, text));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text, testing::IoErrorText(c.messageId, c.error, c.siteCode) +
+                                             "\r\r" + std::generic_category().message(c.reason));
+    EXPECT_EQ(recorder.messages[0].caption, "Error");
+    EXPECT_EQ(text, "unsaved\n");
+  }
+}
+
+// What was read or written is the file as it is on disk then, to tell a later change by.
+TEST_F(TextFileTest, LoadAndSaveGiveTheIdentityOfTheFile) {
+  WriteBytes(dir.File("notes.txt"), "old");
+  std::string text;
+  io::FileIdentity read;
+  ASSERT_TRUE(LoadTextFile(dir.File("notes.txt"), text, &read));
+  EXPECT_EQ(read, io::IdentityOf(dir.File("notes.txt")));
+  io::FileIdentity saved;
+  ASSERT_TRUE(SaveTextFile(dir.File("notes.txt"), "new", &saved));
+  EXPECT_EQ(saved, io::IdentityOf(dir.File("notes.txt")));
+  EXPECT_NE(saved, read);
 }
 
 }  // namespace

@@ -246,6 +246,14 @@ TEST(LinePrinter, PagesHoldLinesFourToLinesPerPageMinusThree) {
        {12, 4, 6, 140},
        [] { PrintAtColumn("x", 1); },
        Framed({"draw 16 42 x", "end"})},
+      // A font's advance in device units is seldom whole: 64 columns of 49.8 units are 3187.
+      {"a column of a fractional width is its multiple, rounded",
+       {12, 4, 49.8, 140},
+       [] {
+         PrintAtColumn("x", 64);
+         PrintAtColumn("y", 3);
+       },
+       Framed({"draw 3197 42 x", "draw 159 42 y", "end"})},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Job(c.metrics, c.print), c.events) << c.what;

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <filesystem>
+#include <map>
+#include <utility>
 
 #include "app/app_state.h"
 #include "data/io.h"
@@ -157,6 +159,44 @@ TEST_F(PdfPrintTest, AStoppedJobLeavesTheOldFileAndNoOther) {
   EXPECT_EQ(ReadBytes(path), "the old file");
   EXPECT_EQ(Files(), (Lines{"result.pdf"}));
   EXPECT_EQ(AbortDialog(), nullptr);
+}
+
+// A piece printed at a column starts where the character of that column starts in a full line:
+// the column width is the real advance of the fixed-pitch font, which its average width (8% wider
+// in one such font) is not.
+TEST_F(PdfPrintTest, PiecesAtColumnsLineUpWithTheCharactersOfAFullLine) {
+  const std::string path = out.File("columns.pdf");
+  Name(path);
+  ASSERT_TRUE(StartPrintJob("Columns"));
+  std::string digits;
+  for (int i = 0; i < 7; ++i) digits += "0123456789";
+  PrintLine(digits);
+  SkipLine();
+  const int columns[] = {8, 24, 64};
+  for (const int column : columns) PrintAtColumn("c" + std::to_string(column), column);
+  EndPrintJob();
+
+  // Each word of the PDF with its left and right edge, in points.
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+  const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  std::map<std::string, std::pair<double, double>> words;
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto match = word.globalMatch(page); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    words[m.captured(3).toStdString()] = {m.captured(1).toDouble(), m.captured(2).toDouble()};
+  }
+  ASSERT_EQ(words.count(digits), 1u) << page.toStdString();
+  const auto [left, right] = words[digits];
+  const double advance = (right - left) / static_cast<double>(digits.size());
+  for (const int column : columns) {
+    SCOPED_TRACE(column);
+    const std::string piece = "c" + std::to_string(column);
+    ASSERT_EQ(words.count(piece), 1u);
+    EXPECT_NEAR(words[piece].first, left + column * advance, advance / 4);
+  }
 }
 
 // A PDF file that cannot be put in place at the end is said to be missing, not passed over.
