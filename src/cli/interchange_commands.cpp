@@ -53,9 +53,8 @@ class ExportOutput {
     return true;
   }
   bool Failed() {
-    const int error = io::TakeError();
     replacement_.Discard();
-    std::cerr << "litdex-cli: cannot write " << path_ << " (I/O error " << error << ")\n";
+    ReportFailure();
     return false;
   }
 
@@ -69,7 +68,7 @@ class ExportOutput {
 int RunExport(const Command& command, const std::vector<std::string>& words) {
   SearchWords request;
   const auto usage = [&command](const std::string& problem) {
-    if (!problem.empty()) std::cerr << "litdex-cli: export: " << problem << "\n";
+    if (!problem.empty()) UsageError(problem);
     std::cerr << "usage: litdex-cli " << command.synopsis << "\n";
     return kExitUsage;
   };
@@ -86,16 +85,15 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   }
   if (!format) return usage("unknown format " + request.arguments[0] + " (ris, bibtex, csl-json)");
   const std::string& path = request.arguments[1];
-  Settings scratch = DefaultSettings("./");
-  CurrentDatafile named(scratch);
-  if (!NameDatafile(path, named)) return usage("");
+  if (const auto status = RefusedAsDatafile(path))
+    return *status == kExitUsage ? usage("") : *status;
   std::string out;
   for (const char* option : {"-o", "--output"}) {
     if (const auto it = request.values.find(option); it != request.values.end()) out = it->second;
   }
   if (out == "-") out.clear();
   // An export over its own datafile would replace the user's records with text.
-  if (!out.empty() && io::SameFile(out, named.FullName())) {
+  if (!out.empty() && io::SameFile(out, path)) {
     return usage(out + " is the datafile itself");
   }
 
@@ -104,14 +102,12 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   const auto writer = MakeRecordWriter(format->format);
   bool written = output.Add(writer->Begin());
   long exported = 0;
-  const bool read = ForEachListed(
-      path, request, true,
-      [&](const IndexEntry&, const LitRecord* record) {
+  const bool read =
+      ForEachListed(path, request, true, [&](const IndexEntry&, const LitRecord* record) {
         if (!written) return;
         written = output.Add(writer->Write(*record));
         ++exported;
-      },
-      true);
+      });
   if (!read) return kExitFailed;  // an unfinished file is never put in place of the old one
   if (!written || !output.Add(writer->End()) || !output.Finish()) return kExitFailed;
   std::cerr << exported << (exported == 1 ? " record" : " records") << " exported\n";

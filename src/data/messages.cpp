@@ -17,10 +17,16 @@ BeepRoutine& TheBeepRoutine() {
   return routine;
 }
 
+IOReportRoutine& ReportRoutine() {
+  static IOReportRoutine routine;
+  return routine;
+}
+
 }  // namespace
 
 void SetMessageBoxRoutine(MessageBoxRoutine routine) { BoxRoutine() = std::move(routine); }
 void SetBeepRoutine(BeepRoutine routine) { TheBeepRoutine() = std::move(routine); }
+void SetIOReportRoutine(IOReportRoutine routine) { ReportRoutine() = std::move(routine); }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned style) {
   if (!BoxRoutine()) return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
@@ -34,9 +40,13 @@ void Beep(unsigned type) {
 bool CheckIO(int messageId, int siteCode) {
   const int error = io::TakeError();
   if (error == 0) return false;
+  if (ReportRoutine()) {
+    ReportRoutine()(messageId, siteCode, error);
+    return true;
+  }
   Beep(0);
-  std::string text = MessageText(messageId) + std::to_string(error) + "\rCode: " +
-                     std::to_string(siteCode);
+  std::string text =
+      MessageText(messageId) + std::to_string(error) + "\rCode: " + std::to_string(siteCode);
   if (text.size() > 255) text.resize(255);
   MessageBox(text, MessageText(33), kMbOk | kMbIconStop | kMbSystemModal);
   if (const char* explanation = ExplanationText(error)) {

@@ -27,6 +27,7 @@ inline CliRun Cli(std::vector<std::string> words, std::streambuf* stdoutBuffer =
   std::cout.clear();
   std::cerr.rdbuf(oldErr);
   SetMessageBoxRoutine(nullptr);
+  SetIOReportRoutine(nullptr);
   return {status, out.str(), err.str()};
 }
 
