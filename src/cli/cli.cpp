@@ -25,8 +25,9 @@ const std::vector<Command>& Commands() {
        "  --encoding E        the texts of the lines in utf-8 (the default) or in\n"
        "                      windows-1252, the bytes of the file; tsv and json are\n"
        "                      always UTF-8\n"
-       "Type and status are the words that --type and --status of search take. The\n"
-       "datafile is opened for reading only, so a read-only file will do.",
+       "Type and status are words, as search takes them: article, book, report,\n"
+       "communication or other; in or out. The datafile is opened for reading only, so a\n"
+       "read-only file will do.",
        {"output", "encoding"}, {}, 1, RunList},
       {"dump", "dump [--encoding E] FILE.lxf",
        "Prints every record in file order as tab-separated values under a header line.\n"

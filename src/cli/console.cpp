@@ -185,7 +185,6 @@ std::optional<SplitName> SplitFileArgument(const std::string& argument, std::str
                ")");
     return std::nullopt;
   }
-  if (name.directory.empty()) name.directory = "./";
   return name;
 }
 

@@ -50,7 +50,7 @@ std::string EscapedText(std::string_view bytes, TextEncoding encoding = TextEnco
 std::optional<std::string> UnescapedText(std::string_view text, std::string& problem,
                                          TextEncoding encoding = TextEncoding::kUtf8);
 
-// The directory ("./" when none is given) and base name of a file argument that must end in
+// The directory (empty when none is given) and base name of a file argument that must end in
 // `extension` (any case); nullopt (after a usage error naming `what`) otherwise.
 std::optional<SplitName> SplitFileArgument(const std::string& argument, std::string_view extension,
                                            std::string_view what);

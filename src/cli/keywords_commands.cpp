@@ -34,7 +34,7 @@ bool NameKeywordFile(const std::string& argument, Settings& settings) {
 
 bool RefusedAsExisting(const std::string& path, const Arguments& args) {
   if (!io::Exists(path) || args.Flag("force")) return false;
-  std::cerr << "litdex-cli: " << path << " exists; use --force to replace it\n";
+  std::cerr << "litdex-cli: " << path << ": File exists; use --force to replace it\n";
   return true;
 }
 

@@ -96,7 +96,7 @@ int RunFromTsv(const Arguments& args) {
   if (const auto status = NameNewDatafile(args.positional[1], named.datafile)) return *status;
   const std::string out = named.datafile.FullName();
   if (io::Exists(out) && !args.Flag("force")) {
-    std::cerr << "litdex-cli: " << out << " exists; use --force to replace it\n";
+    std::cerr << "litdex-cli: " << out << ": File exists; use --force to replace it\n";
     return kExitFailed;
   }
   // All of the input is read and checked before OUT is touched.

@@ -34,7 +34,7 @@ struct OwnOptions {
 const std::vector<std::string>& SearchOptionNames();
 
 // Reads the words in order: a field belongs to the key before it, an operator joins the keys on
-// either side of it. False after a message "litdex-cli: SUBCOMMAND: ..." for a usage error.
+// either side of it. False after a message "litdex-cli SUBCOMMAND: ..." for a usage error.
 // Without `keysRequired` no key means every record (the filters still hold).
 bool ParseSearchWords(const std::vector<std::string>& words, const std::string& subcommand,
                       const OwnOptions& own, bool keysRequired, SearchWords& out);
