@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "data/io.h"
 #include "data/messages.h"
@@ -37,7 +38,7 @@ std::string OneLine(std::string_view text) {
 }
 
 // "litdex-cli: PATH: reason" for an error just taken, from what the file layer knows of it; a
-// failure it knows no path of is named by the message's first line.
+// failure it knows no path of is named by the first line of its message, if any.
 void TellFailure(int error, int messageId) {
   io::Failure failure = io::LastFailure();
   if (failure.error != error) {
@@ -49,7 +50,8 @@ void TellFailure(int error, int messageId) {
     const std::string text = MessageText(messageId);
     where = OneLine(text.substr(0, text.find('\n')));
   }
-  std::cerr << "litdex-cli: " << where << ": " << io::FailureText(failure) << "\n";
+  std::cerr << "litdex-cli: " << (where.empty() ? "" : where + ": ") << io::FailureText(failure)
+            << "\n";
 }
 
 }  // namespace
@@ -106,12 +108,9 @@ std::string Encoded(std::string bytes, TextEncoding encoding) {
 }
 
 std::string EscapedText(std::string_view bytes, TextEncoding encoding) {
-  const auto written = [encoding](std::string_view text) {
-    return encoding == TextEncoding::kUtf8 ? Windows1252ToUtf8(text) : std::string(text);
-  };
   const auto special = [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == '\\'; };
   if (std::none_of(bytes.begin(), bytes.end(), special)) {
-    return written(bytes);  // the common case: nothing to escape
+    return Encoded(std::string(bytes), encoding);  // the common case: nothing to escape
   }
   std::string escaped;
   escaped.reserve(bytes.size());
@@ -133,7 +132,7 @@ std::string EscapedText(std::string_view bytes, TextEncoding encoding) {
         escaped += c;
     }
   }
-  return written(escaped);
+  return Encoded(std::move(escaped), encoding);
 }
 
 std::optional<std::string> UnescapedText(std::string_view text, std::string& problem,

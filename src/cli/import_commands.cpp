@@ -194,6 +194,7 @@ int RunMerge(const Arguments& args) {
   Into into;
   if (const auto status = NameNewDatafile(args.positional[1], into.datafile)) return *status;
   if (const auto status = RefusedAsDatafile(source)) return *status;
+  // One that cannot be read is told as import tells it, before INTO is made.
   if (io::File file; !OpenSource(source, file)) return kExitFailed;
   if (positions && !positions->empty()) {
     const int64_t size = io::FileSize(source);
