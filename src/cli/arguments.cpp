@@ -1,7 +1,6 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace litdex::cli {
 namespace {
@@ -22,7 +21,8 @@ std::optional<std::string> Arguments::Option(const std::string& name) const {
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
                                         const std::vector<std::string>& valued,
-                                        const std::vector<std::string>& known) {
+                                        const std::vector<std::string>& known,
+                                        std::string& problem) {
   Arguments out;
   bool optionsEnded = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -36,7 +36,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
       continue;
     }
     if (w[1] != '-') {  // no one-letter options: a name beginning with '-' follows "--"
-      std::cerr << "litdex-cli: unknown option " << w << "\n";
+      problem = "unknown option " + w;
       return std::nullopt;
     }
     std::string name = w.substr(2);
@@ -48,7 +48,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
     if (Contains(valued, name)) {
       if (!value) {
         if (i + 1 == words.size()) {
-          std::cerr << "litdex-cli: option --" << name << " needs a value\n";
+          problem = "option --" + name + " needs a value";
           return std::nullopt;
         }
         value = words[++i];
@@ -56,12 +56,12 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
       out.options[name] = *value;
     } else if (Contains(known, name)) {
       if (value) {
-        std::cerr << "litdex-cli: option --" << name << " takes no value\n";
+        problem = "option --" + name + " takes no value";
         return std::nullopt;
       }
       out.flags.push_back(name);
     } else {
-      std::cerr << "litdex-cli: unknown option " << w << "\n";
+      problem = "unknown option " + w;
       return std::nullopt;
     }
   }

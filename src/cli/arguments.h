@@ -18,9 +18,10 @@ struct Arguments {
 };
 
 // Options may stand before or after the arguments; "--" ends them. `valued` names the options
-// that take a value. Returns nullopt (after a message) for an unknown or incomplete option.
+// that take a value. Returns nullopt, with `problem` told, for an unknown or incomplete option.
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
                                         const std::vector<std::string>& valued,
-                                        const std::vector<std::string>& known);
+                                        const std::vector<std::string>& known,
+                                        std::string& problem);
 
 }  // namespace litdex::cli

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/search_words.h"
 #include "data/io.h"
 
 namespace litdex::cli {
@@ -13,35 +14,53 @@ namespace litdex::cli {
 const std::vector<Command>& Commands() {
   // clang-format off
   static const std::vector<Command> commands = {
-      {"list", "list FILE.lxf",
-       "Prints one line per record in the order of the record list:\n"
-       "position, number and authors, separated by tabs. The datafile is opened for\n"
-       "reading only, so a read-only file will do.",
-       {}, {}, 1, RunList},
-      {"dump", "dump FILE.lxf",
+      {"list", "list [--output lines|tsv|json] [--encoding E] FILE.lxf",
+       "Prints the records in the order of the record list, by default one line per\n"
+       "record: position, number and authors, separated by tabs, with CR, LF, TAB and\n"
+       "backslash in texts written as \\r, \\n, \\t and \\\\.\n"
+       "  --output FORM       lines (the default); tsv: a header line, then a line per\n"
+       "                      record of position, number, year, authors, title, journal,\n"
+       "                      type and status, tab-separated and escaped as the lines;\n"
+       "                      json: an array of one object per record with those members\n"
+       "  --encoding E        the texts of the lines in utf-8 (the default) or in\n"
+       "                      windows-1252, the bytes of the file; tsv and json are\n"
+       "                      always UTF-8\n"
+       "Type and status are words, as search takes them: article, book, report,\n"
+       "communication or other; in or out. The datafile is opened for reading only, so a\n"
+       "read-only file will do.",
+       {"output", "encoding"}, {}, 1, RunList},
+      {"dump", "dump [--encoding E] FILE.lxf",
        "Prints every record in file order as tab-separated values under a header line.\n"
        "CR, LF, TAB and backslash in texts are written as \\r, \\n, \\t and \\\\.\n"
+       "  --encoding E        the texts in utf-8 (the default) or in windows-1252, the\n"
+       "                      bytes of the file; from-tsv reads either back exactly\n"
        "The datafile is opened for reading only.",
-       {}, {}, 1, RunDump},
-      {"from-tsv", "from-tsv [--force] IN.tsv OUT.lxf",
-       "Creates a datafile from the output of dump. An input without the header line\n"
-       "of dump (an empty one too) or with a malformed line (a wrong number of columns,\n"
-       "a text over its field's capacity, a NUL, an unknown escape) is reported, with\n"
-       "the line number, and OUT.lxf is not touched. --force replaces an existing\n"
-       "OUT.lxf as compact does: through a temporary file that replaces it only when\n"
-       "complete, keeping its permissions; a symbolic link stays and its target is\n"
-       "replaced.",
-       {}, {"force"}, 2, RunFromTsv},
+       {"encoding"}, {}, 1, RunDump},
+      {"from-tsv", "from-tsv [--force] [--encoding E] IN.tsv OUT.lxf",
+       "Creates a datafile from the output of dump; an IN.tsv of - is standard input. An\n"
+       "input without the header line of dump (an empty one too) or with a malformed\n"
+       "line (a wrong number of columns, a text over its field's capacity, a NUL, an\n"
+       "unknown escape) is reported, with the line number, and OUT.lxf is not touched. A\n"
+       "new OUT.lxf is named NAME.lxf (in any letter case), so that Litdex can open it.\n"
+       "  --force             replace an existing OUT.lxf as compact does: through a\n"
+       "                      temporary file that replaces it only when complete,\n"
+       "                      keeping its permissions; a symbolic link stays and its\n"
+       "                      target is replaced\n"
+       "  --encoding E        the encoding dump wrote: utf-8 (the default) or\n"
+       "                      windows-1252",
+       {"encoding"}, {"force"}, 2, RunFromTsv},
       {"compact", "compact FILE.lxf",
        "Rewrites the datafile in the order of the record list, dropping a trailing partial\n"
        "record, through a temporary file that replaces it only when complete.",
        {}, {}, 1, RunCompact},
-      {"format", "format [--template T] FILE.lxf",
+      {"format", "format [--template T] [--encoding E] FILE.lxf",
        "Writes every record in the order of the record list through the output template,\n"
-       "as bytes (Windows-1252, CR LF). The template is T (at most 254 characters), else\n"
-       "the one in LITDEX36.INI of the current directory, else \"A, Y. T J\". The\n"
-       "datafile is opened for reading only.",
-       {"template"}, {}, 1, RunFormat},
+       "as bytes (Windows-1252, CR LF); on a terminal whose locale is UTF-8, in UTF-8.\n"
+       "  --template T        the template (at most 254 characters); without it the one\n"
+       "                      in LITDEX36.INI of the current directory, else \"A, Y. T J\"\n"
+       "  --encoding E        utf-8 or windows-1252, wherever the output goes\n"
+       "The datafile is opened for reading only.",
+       {"template", "encoding"}, {}, 1, RunFormat},
       {"keywords", "keywords [--force] FILE.lxf OUT.kwl",
        "Makes a keyword list from the keywords the records use, as \"Make list\" does:\n"
        "every keyword once, lower-cased, in list order, one per line ended by CR LF.\n"
@@ -77,24 +96,33 @@ const std::vector<Command>& Commands() {
        "  --type TYPE         article, book, report, communication or other; repeatable,\n"
        "                      and like the dialog's check boxes each one must hold\n"
        "  --status in|out     likewise for the status\n"
-       "  --format            print the found records through the output template, as bytes\n"
+       "  --format            print the found records through the output template, as\n"
+       "                      format does\n"
        "  --template T        the template for --format (see format)\n"
        "  --count             print only the number of records found\n"
-       "With one datafile the found records are printed as list lines in the order of the\n"
-       "record list; with several, each file in turn in file order, each line the file's\n"
-       "path, a tab and the list line. The datafiles are opened for reading only. Exit\n"
-       "status 0 when records were found, 1 when none were, 2 for a usage error or a\n"
-       "datafile that cannot be read.",
-       {}, {}, 0, nullptr, RunSearch},
+       "  --output FORM       lines (the default), tsv or json, as list prints them\n"
+       "  --encoding E        utf-8 or windows-1252: the texts of the lines or of --format,\n"
+       "                      by default as list and format write them\n"
+       "With one datafile the found records are printed in the order of the record list;\n"
+       "with several, each file in turn in file order, each line (or row) led by the\n"
+       "file's path. A datafile of more records than the record list holds (16380) is\n"
+       "searched whole, alone or beside others, the records beyond the list after it, with\n"
+       "a warning. The datafiles are opened for reading only. Exit status 0 when records\n"
+       "were found, 1 when none were, 2 for a usage error or a datafile that cannot be\n"
+       "read.",
+       {"template", "output", "encoding"}, {"count", "format"}, 0, nullptr, RunSearch,
+       false, true},
       {"import", "import medline|dsi|pubmed|ris|bibtex SOURCE INTO.lxf",
        "Appends the citations of a MEDLINE or DSI text download to the datafile INTO.lxf,\n"
        "read as the program's import reads them (line ends CR LF, CR or LF), each record\n"
-       "written whole. INTO.lxf is created when it is missing, and taken away again when\n"
-       "the import fails before it writes a record; it cannot be SOURCE itself. Prints\n"
-       "\"N records imported\" on standard error. The record list holds at most 16380\n"
-       "records: an import that would pass them stops before the first that does not fit\n"
-       "and keeps those before it. Exit status 0 when every citation was imported, 1 when\n"
-       "a file could not be read or written or the list was full, 2 for a usage error.\n"
+       "written whole; a SOURCE of - is standard input. INTO.lxf is created when it is\n"
+       "missing (a new datafile is named NAME.lxf, in any letter case), and taken away\n"
+       "again when the import fails before it writes a record; it cannot be SOURCE\n"
+       "itself. Prints \"N records imported\" on standard error. The record list holds at\n"
+       "most 16380 records: an import that would pass them stops before the first that\n"
+       "does not fit and keeps those before it. Exit status 0 when every citation was\n"
+       "imported, 1 when a file could not be read or written or the list was full, 2 for a\n"
+       "usage error.\n"
        "pubmed, ris and bibtex read PubMed's MEDLINE text (*.nbib), RIS and BibTeX files\n"
        "in UTF-8, UTF-16 or Windows-1252, as the program's Import does: a broken entry is\n"
        "skipped and the rest imported; each skipped entry and each record with a text cut\n"
@@ -106,9 +134,9 @@ const std::vector<Command>& Commands() {
        "them or those at the positions --records names (counted from 0 in file order, as\n"
        "litdex-cli dump lists them; ranges N-K include both ends), copied in ascending\n"
        "order and each once. Numbers are copied unchanged and nothing is renumbered.\n"
-       "INTO.lxf is created when it is missing, and taken away again when the merge fails\n"
-       "before it writes a record; it cannot be SOURCE.lxf itself. Prints \"N records\n"
-       "imported\" on standard error; exit status as for import.",
+       "INTO.lxf is created when it is missing (named NAME.lxf), and taken away again when\n"
+       "the merge fails before it writes a record; it cannot be SOURCE.lxf itself. Prints\n"
+       "\"N records imported\" on standard error; exit status as for import.",
        {"records"}, {}, 2, RunMerge},
       {"make-corpus", "make-corpus [--seed S] lxf|medline|dsi|ris|kwl N OUT | keys",
        "Writes made-up but realistic data for benchmarks and large-data tests, the same\n"
@@ -116,15 +144,27 @@ const std::vector<Command>& Commands() {
        "download (medline), as a DSI download (dsi) or as a reference manager's RIS\n"
        "export (ris), or N keywords as a keyword list (kwl); keys prints five search keys\n"
        "that each find a few records in a hundred.",
-       {}, {}, 0, nullptr, RunMakeCorpus, true},
-      {"doubles", "doubles [--title] [--abstract] [--number] FILE.lxf",
+       {"seed"}, {}, 0, nullptr, RunMakeCorpus, true},
+      {"doubles", "doubles [--title|--ignore-title] [--abstract] [--number] [--dry-run] FILE.lxf",
        "Erases double records without asking, as the program's Doubles does with\n"
        "confirmation off: records whose authors and journal are the same (and the title,\n"
        "abstract and number, when asked for), exactly, letter case counting. Of each pair\n"
-       "the record later in the record list goes. When any went, FILE.lxf is first copied\n"
-       "to FILE.lxf.bak, then saved without them; a FILE.lxf that cannot be written is\n"
-       "refused before the copy. Prints \"N doubles erased\" to standard error.",
-       {}, {"title", "abstract", "number"}, 1, RunDoubles},
+       "the record later in the record list goes. A pair whose titles differ is kept all\n"
+       "the same (imported books hold the publisher as their journal, which two works of\n"
+       "one author share), and the number of such pairs is told.\n"
+       "  --title             the title must be the same as well: a pair that differs in\n"
+       "                      it is no double\n"
+       "  --ignore-title      erase the pairs whose titles differ too\n"
+       "  --abstract          the abstract must be the same as well\n"
+       "  --number            the number must be the same as well\n"
+       "  --dry-run           print the pairs that would be erased and change nothing\n"
+       "Each pair is a line of the record that stays and the one that goes, each as\n"
+       "position, authors, year and title, tab-separated: on standard output with\n"
+       "--dry-run, else on standard error once the datafile is saved. When any went,\n"
+       "FILE.lxf is first copied to FILE.lxf.bak, then saved without them; a FILE.lxf\n"
+       "that cannot be written is refused before the copy. Prints \"N doubles erased\"\n"
+       "(\"would be erased\") to standard error.",
+       {}, {"title", "ignore-title", "abstract", "number", "dry-run"}, 1, RunDoubles},
       {"replace", "replace --fields LIST [--ignore-case] [--dry-run] FILE.lxf FIND REPLACE",
        "Replaces every occurrence of FIND by REPLACE in the fields of LIST, a comma list of\n"
        "author, year, title, journal, keywords, number and abstract, in every record, as\n"
@@ -165,7 +205,7 @@ const std::vector<Command>& Commands() {
        "                      standard output\n"
        "Prints \"N records exported\" to standard error. The datafile is opened for\n"
        "reading only.",
-       {}, {}, 0, nullptr, RunExport},
+       {"output"}, {}, 0, nullptr, RunExport, false, true},
   };
   // clang-format on
   return commands;
@@ -180,8 +220,11 @@ int CheckedOutput(int status) {
   errno = 0;
   const bool lost = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!lost) return status;
-  const int error = errno != 0 ? io::ErrorFromErrno(errno) : io::kDiskWrite;
-  std::cerr << "litdex-cli: cannot write the output (I/O error " << error << ")\n";
+  const int systemError = errno;
+  io::Failure failure;
+  failure.error = systemError != 0 ? io::ErrorFromErrno(systemError) : io::kDiskWrite;
+  failure.systemError = systemError;
+  std::cerr << "litdex-cli: standard output: " << io::FailureText(failure) << "\n";
   return status == kExitOk ? kExitFailed : status;
 }
 
@@ -190,7 +233,24 @@ void PrintUsage(std::ostream& out) {
   for (const Command& c : Commands()) {
     if (!c.hidden) out << "  " << c.synopsis << "\n";
   }
-  out << "\nlitdex-cli SUBCOMMAND --help describes one; --version prints the version.\n";
+  out << "\nA datafile argument may have any name (FILE.lxf stands for it): one that does not\n"
+         "end in .lxf must hold whole records. A datafile a subcommand creates is named\n"
+         "NAME.lxf. Failures are told as \"litdex-cli: FILE: reason\", usage errors as\n"
+         "\"litdex-cli SUBCOMMAND: problem\".\n"
+         "litdex-cli SUBCOMMAND --help describes one; litdex-cli SUBCOMMAND --options lists\n"
+         "its long options (for completion); --version prints the version.\n";
+}
+
+// One long option a line: those of the table, those of search where the subcommand takes them,
+// and --help.
+void PrintOptions(const Command& command) {
+  for (const auto* names : {&command.valuedOptions, &command.flagOptions}) {
+    for (const std::string& name : *names) std::cout << "--" << name << '\n';
+  }
+  if (command.searchOptions) {
+    for (const std::string& name : SearchOptionNames()) std::cout << name << '\n';
+  }
+  std::cout << "--help\n";
 }
 
 }  // namespace
@@ -217,10 +277,12 @@ int Run(const std::vector<std::string>& words) {
   for (const Command& c : Commands()) {
     if (words[0] != c.name) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (c.runWords) {
-      UseConsoleMessages();
-      return c.runWords(c, rest);
+    UseConsoleMessages(c.name);
+    if (rest.size() == 1 && rest[0] == "--options") {
+      PrintOptions(c);
+      return kExitOk;
     }
+    if (c.runWords) return c.runWords(c, rest);
     for (const std::string& w : rest) {
       if (w == "--") break;
       if (w == "--help" || w == "-h") {
@@ -228,16 +290,17 @@ int Run(const std::vector<std::string>& words) {
         return kExitOk;
       }
     }
-    const auto args = ParseArguments(rest, c.valuedOptions, c.flagOptions);
-    if (!args) {
+    std::string problem;
+    const auto args = ParseArguments(rest, c.valuedOptions, c.flagOptions, problem);
+    if (args && args->positional.size() != c.arguments) {
+      problem = std::to_string(c.arguments) + (c.arguments == 1 ? " argument" : " arguments") +
+                " expected, " + std::to_string(args->positional.size()) + " given";
+    }
+    if (!problem.empty()) {
+      UsageError(problem);
       std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
       return kExitUsage;
     }
-    if (args->positional.size() != c.arguments) {
-      std::cerr << "usage: litdex-cli " << c.synopsis << "\n";
-      return kExitUsage;
-    }
-    UseConsoleMessages();
     return c.run(*args);
   }
   std::cerr << "litdex-cli: unknown " << (words[0][0] == '-' ? "option " : "subcommand ")

@@ -12,13 +12,15 @@ struct Command {
   const char* name;
   const char* synopsis;
   const char* help;
+  // Its options' long names (without "--"), the words of a subcommand that reads them itself too.
   std::vector<std::string> valuedOptions;
   std::vector<std::string> flagOptions;
   size_t arguments;  // how many positional arguments it takes
   int (*run)(const Arguments& args);
   // A subcommand whose words mean something in their order reads them itself.
   int (*runWords)(const Command& command, const std::vector<std::string>& words) = nullptr;
-  bool hidden = false;  // left out of the tool's --help
+  bool hidden = false;         // left out of the tool's --help
+  bool searchOptions = false;  // it takes the options of search as well
 };
 
 const std::vector<Command>& Commands();

@@ -1,7 +1,11 @@
 #include "cli/console.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "data/io.h"
 #include "data/messages.h"
@@ -12,21 +16,101 @@
 
 namespace litdex::cli {
 
-void UseConsoleMessages() {
-  SetMessageBoxRoutine([](const std::string& text, const std::string& caption, unsigned style) {
-    std::string shown = Windows1252ToUtf8(text);
-    for (char& c : shown) {
-      if (c == '\r') c = '\n';
-    }
-    std::cerr << "litdex-cli: " << Windows1252ToUtf8(caption) << ": " << shown << "\n";
-    return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
-  });
+namespace {
+
+std::string& Subcommand() {
+  static std::string name;
+  return name;
 }
 
-std::string EscapedText(std::string_view bytes) {
+// Line breaks of a message box's text become spaces: each message is one line.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c != '\r' && c != '\n') {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+// "litdex-cli: PATH: reason" for an error just taken, from what the file layer knows of it; a
+// failure it knows no path of is named by the first line of its message, if any.
+void TellFailure(int error, int messageId) {
+  io::Failure failure = io::LastFailure();
+  if (failure.error != error) {
+    failure = {};
+    failure.error = error;
+  }
+  std::string where = failure.path;
+  if (where.empty()) {
+    const std::string text = MessageText(messageId);
+    where = OneLine(text.substr(0, text.find('\n')));
+  }
+  std::cerr << "litdex-cli: " << (where.empty() ? "" : where + ": ") << io::FailureText(failure)
+            << "\n";
+}
+
+}  // namespace
+
+void UseConsoleMessages(const std::string& subcommand) {
+  Subcommand() = subcommand;
+  SetMessageBoxRoutine([](const std::string& text, const std::string& caption, unsigned style) {
+    std::cerr << "litdex-cli: " << OneLine(Windows1252ToUtf8(caption)) << ": "
+              << OneLine(Windows1252ToUtf8(text)) << "\n";
+    return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
+  });
+  SetIOReportRoutine([](int messageId, int, int error) { TellFailure(error, messageId); });
+}
+
+bool ReportFailure() {
+  const int error = io::TakeError();
+  if (error == 0) return false;
+  TellFailure(error, 0);
+  return true;
+}
+
+int UsageError(std::string_view problem) {
+  std::cerr << "litdex-cli " << Subcommand() << ": " << problem << "\n";
+  return kExitUsage;
+}
+
+std::optional<TextEncoding> EncodingOption(const std::optional<std::string>& given,
+                                           TextEncoding otherwise) {
+  if (!given) return otherwise;
+  if (*given == "utf-8") return TextEncoding::kUtf8;
+  if (*given == "windows-1252") return TextEncoding::kWindows1252;
+  UsageError("unknown encoding " + *given + " (utf-8 or windows-1252)");
+  return std::nullopt;
+}
+
+TextEncoding FormattedEncoding(bool terminal, std::string_view locale) {
+  const std::string name = LowerAZ(locale);
+  const bool utf8 =
+      name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
+  return terminal && utf8 ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
+}
+
+TextEncoding FormattedEncoding() {
+  const char* locale = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    locale = std::getenv(variable);
+    if (locale && *locale) break;
+  }
+  return FormattedEncoding(::isatty(STDOUT_FILENO) == 1, locale ? locale : "");
+}
+
+std::string Encoded(std::string bytes, TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 ? Windows1252ToUtf8(bytes) : bytes;
+}
+
+std::string EscapedText(std::string_view bytes, TextEncoding encoding) {
   const auto special = [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == '\\'; };
   if (std::none_of(bytes.begin(), bytes.end(), special)) {
-    return Windows1252ToUtf8(bytes);  // the common case: nothing to escape
+    return Encoded(std::string(bytes), encoding);  // the common case: nothing to escape
   }
   std::string escaped;
   escaped.reserve(bytes.size());
@@ -48,22 +132,23 @@ std::string EscapedText(std::string_view bytes) {
         escaped += c;
     }
   }
-  return Windows1252ToUtf8(escaped);
+  return Encoded(std::move(escaped), encoding);
 }
 
-std::optional<std::string> UnescapedText(std::string_view utf8, std::string& problem) {
+std::optional<std::string> UnescapedText(std::string_view text, std::string& problem,
+                                         TextEncoding encoding) {
   std::string plain;
-  for (size_t i = 0; i < utf8.size(); ++i) {
+  for (size_t i = 0; i < text.size(); ++i) {
     // A stored field ends at its first NUL: a NUL taken in would cut the text silently.
-    if (utf8[i] == '\0') {
+    if (text[i] == '\0') {
       problem = "a NUL character";
       return std::nullopt;
     }
-    if (utf8[i] != '\\') {
-      plain += utf8[i];
+    if (text[i] != '\\') {
+      plain += text[i];
       continue;
     }
-    const char next = i + 1 < utf8.size() ? utf8[++i] : '\0';
+    const char next = i + 1 < text.size() ? text[++i] : '\0';
     switch (next) {
       case 'r':
         plain += '\r';
@@ -82,6 +167,7 @@ std::optional<std::string> UnescapedText(std::string_view utf8, std::string& pro
         return std::nullopt;
     }
   }
+  if (encoding == TextEncoding::kWindows1252) return plain;
   std::string bytes;
   if (!Utf8ToWindows1252(plain, bytes)) {
     problem = "a character that Windows-1252 cannot hold";
@@ -106,11 +192,10 @@ std::optional<SplitName> SplitFileArgument(const std::string& argument, std::str
                                            std::string_view what) {
   SplitName name = SplitPath(argument);
   if (!EqualsIgnoringCase(name.extension, extension) || name.baseName.empty()) {
-    std::cerr << "litdex-cli: " << argument << ": not a " << what << " name (NAME" << extension
-              << ")\n";
+    UsageError(argument + ": not a " + std::string(what) + " name (NAME" + std::string(extension) +
+               ")");
     return std::nullopt;
   }
-  if (name.directory.empty()) name.directory = "./";
   return name;
 }
 
@@ -118,7 +203,7 @@ bool RefusedAsInput(const std::string& out, std::initializer_list<std::string> i
                     std::string_view what) {
   for (const std::string& input : inputs) {
     if (io::SameFile(out, input)) {
-      std::cerr << "litdex-cli: " << out << " is " << what << "\n";
+      UsageError(out + " is " + std::string(what));
       return true;
     }
   }
@@ -132,12 +217,41 @@ bool DatafileLock::Take(const std::string& path, Missing missing) {
       path, missing == Missing::kCreated ? io::File::Mode::kAppend : io::File::Mode::kReadWrite);
 }
 
-bool NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
-  const auto name = SplitFileArgument(argument, kDatafileExtension, "datafile");
-  if (!name) return false;
-  datafile.Name(name->directory, name->baseName);
+namespace {
+
+bool NamedLxf(const std::string& argument) {
+  const SplitName name = SplitPath(argument);
+  return EqualsIgnoringCase(name.extension, kDatafileExtension) && !name.baseName.empty();
+}
+
+}  // namespace
+
+std::optional<int> RefusedAsDatafile(const std::string& argument) {
+  if (argument == "-") {
+    return UsageError("-: a datafile is read from a file, not from standard input");
+  }
+  // Another name is checked by what is cheap to see: a datafile is whole records.
+  const int64_t size = io::FileSize(argument);
+  if (!NamedLxf(argument) && size > 0 && size % static_cast<int64_t>(kRecordSize) != 0) {
+    std::cerr << "litdex-cli: " << argument << ": Not a datafile (its size is not a whole number "
+              << "of " << kRecordSize << "-byte records)\n";
+    return kExitFailed;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> NameDatafile(const std::string& argument, CurrentDatafile& datafile) {
+  if (const auto status = RefusedAsDatafile(argument)) return status;
+  datafile.NamePath(argument);
   datafile.openFlag = true;
-  return true;
+  return std::nullopt;
+}
+
+std::optional<int> NameNewDatafile(const std::string& argument, CurrentDatafile& datafile) {
+  if (argument != "-" && !io::Exists(argument) && !NamedLxf(argument)) {
+    return UsageError(argument + ": a new datafile is named NAME.lxf, so that Litdex can open it");
+  }
+  return NameDatafile(argument, datafile);
 }
 
 }  // namespace litdex::cli
@@ -152,12 +266,11 @@ bool OutputTemplate(const std::optional<std::string>& given, std::string& output
     return true;
   }
   if (!Utf8ToWindows1252(*given, outputTemplate)) {
-    std::cerr << "litdex-cli: the template holds a character Windows-1252 cannot hold\n";
+    UsageError("the template holds a character Windows-1252 cannot hold");
     return false;
   }
   if (outputTemplate.size() > kMaxTemplateLength) {
-    std::cerr << "litdex-cli: the template is longer than " << kMaxTemplateLength
-              << " characters\n";
+    UsageError("the template is longer than " + std::to_string(kMaxTemplateLength) + " characters");
     return false;
   }
   return true;

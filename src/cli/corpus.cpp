@@ -408,27 +408,21 @@ class CorpusWriter {
  public:
   bool Open(const std::string& path) {
     file_.Open(path, io::File::Mode::kCreate);
-    return Check(path);
+    return Check();
   }
   bool Add(const std::string& bytes) {
     buffer_ += bytes;
     return buffer_.size() < (1u << 20) || Flush();
   }
-  bool Finish() { return Flush() && (file_.Close(), Check(file_.Path())); }
+  bool Finish() { return Flush() && (file_.Close(), Check()); }
 
  private:
   bool Flush() {
     file_.Write(buffer_.data(), buffer_.size());
     buffer_.clear();
-    return Check(file_.Path());
+    return Check();
   }
-  bool Check(const std::string& path) {
-    if (const int error = io::TakeError()) {
-      std::cerr << "litdex-cli: cannot write " << path << " (I/O error " << error << ")\n";
-      return false;
-    }
-    return true;
-  }
+  bool Check() { return !ReportFailure(); }
 
   io::File file_;
   std::string buffer_;
@@ -441,8 +435,10 @@ int RunMakeCorpus(const Command& command, const std::vector<std::string>& words)
     PrintHelp(command);
     return kExitOk;
   }
-  const auto args = ParseArguments(words, {"seed"}, {});
-  const auto usage = [&command] {
+  std::string problem;
+  const auto args = ParseArguments(words, {"seed"}, {}, problem);
+  const auto usage = [&command, &problem] {
+    if (!problem.empty()) UsageError(problem);
     std::cerr << "usage: litdex-cli " << command.synopsis << "\n";
     return kExitUsage;
   };

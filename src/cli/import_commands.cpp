@@ -10,6 +10,7 @@
 #include "cli/console.h"
 #include "data/load_save.h"
 #include "data/messages.h"
+#include "data/paths.h"
 #include "data/settings_file.h"
 #include "import/citation_import.h"
 #include "import/dsi.h"
@@ -38,27 +39,54 @@ struct Into {
   }
 };
 
-// Names INTO, checks SOURCE against it as the import command does, creates INTO when it is
-// missing and loads its index. Gives the exit status when it cannot go on.
-std::optional<int> Prepare(const std::string& source, const std::string& intoName, Into& into) {
-  if (!NameDatafile(intoName, into.datafile)) return kExitUsage;
-  if (!CheckSourceFound(source)) return kExitFailed;
-  const std::string into_ = into.datafile.FullName();
-  if (!CheckNotIntoItself(source, into_)) return kExitUsage;
-  const bool existed = io::Exists(into_);
-  if (!existed && !CheckSettingsName(into.datafile.Directory(), into.datafile.BaseName())) {
-    return kExitFailed;
+// Opens SOURCE for reading ("-" is standard input), so that one that cannot be read is told
+// before INTO is touched; false after the message.
+bool OpenSource(const std::string& source, io::File& file) {
+  if (source == "-" ? file.OpenStandardInput() : file.Open(source, io::File::Mode::kReadOnly)) {
+    return true;
   }
+  ReportFailure();
+  return false;
+}
+
+// Checks SOURCE against INTO (named already) as the import command does, creates INTO when it is
+// missing and loads its index. Gives the exit status when it cannot go on.
+std::optional<int> Prepare(const std::string& source, const io::File* opened, Into& into) {
+  const std::string into_ = into.datafile.FullName();
+  if (opened && source == "-") {
+    if (opened->Identity().SameFile(io::IdentityOf(into_))) {
+      return UsageError("standard input is " + into_ + " itself");
+    }
+  } else if (!CheckNotIntoItself(source, into_)) {
+    return kExitUsage;
+  }
+  const bool existed = io::Exists(into_);
+  const SplitName name = SplitPath(into_);
+  if (!existed && !CheckSettingsName(name.directory, name.baseName)) return kExitFailed;
   // Another import into the same file waits until this one has ended: each appends to all the
   // records the other left.
   if (!into.lock.Take(into_, DatafileLock::Missing::kCreated)) {
-    CheckIO(existed ? 42 : 55, existed ? 1 : 33);
+    ReportFailure();
     return kExitFailed;
   }
   into.created = !existed;
   NoProgress progress;
   if (!LoadDatafile(into.datafile, into.index, progress)) return kExitFailed;
   return std::nullopt;
+}
+
+// The whole of an open text, for the readers that take it at once.
+bool ReadWhole(io::File& file, std::string& bytes) {
+  constexpr size_t kChunk = 1 << 16;
+  for (;;) {
+    const size_t old = bytes.size();
+    bytes.resize(old + kChunk);
+    size_t got = 0;
+    const bool read = file.ReadSome(bytes.data() + old, kChunk, got);
+    bytes.resize(old + got);
+    if (!read) return !ReportFailure();
+    if (got < kChunk) return true;
+  }
 }
 
 int Finish(Into& into, ImportTarget& target, bool failed) {
@@ -109,21 +137,24 @@ int RunImport(const Arguments& args) {
   const std::string& kind = args.positional[0];
   const std::optional<InterchangeFormat> citations = CitationFormat(kind);
   if (kind != "medline" && kind != "dsi" && !citations) {
-    std::cerr << "litdex-cli: " << kind
-              << ": not a kind of file to import (medline, dsi, pubmed, ris or bibtex)\n";
-    return kExitUsage;
+    return UsageError(kind +
+                      ": not a kind of file to import (medline, dsi, pubmed, ris or bibtex)");
   }
   const std::string& source = args.positional[1];
   Into into;
-  if (const auto status = Prepare(source, args.positional[2], into)) return *status;
+  if (const auto status = NameNewDatafile(args.positional[2], into.datafile)) return *status;
+  io::File file;
+  if (!OpenSource(source, file)) return kExitFailed;
+  std::string bytes;
+  if (citations && !ReadWhole(file, bytes)) return kExitFailed;
+  if (const auto status = Prepare(source, &file, into)) return *status;
   ImportTarget target(into.datafile, into.index);
   TargetSink::Options options;
   options.heldOpen = kind == "medline" || citations;
   options.keepNumber = citations.has_value();
   TargetSink sink(target, options);
   if (citations) {
-    std::string bytes;
-    if (!ReadCitationFile(source, bytes) || !OpenDatafile(into.datafile)) return kExitFailed;
+    if (!OpenDatafile(into.datafile)) return kExitFailed;
     const ImportReport report = ImportCitations(*citations, bytes, sink, nullptr);
     const bool closed = CloseDatafile(into.datafile);
     for (const std::string& line : report.Lines())
@@ -133,9 +164,6 @@ int RunImport(const Arguments& args) {
     into.succeeded = !sink.Failed() && closed;
     return into.succeeded ? kExitOk : kExitFailed;
   }
-  io::File file;
-  file.Open(source, io::File::Mode::kReadOnly);
-  if (CheckIO(80, 78)) return kExitFailed;
   int readError = 0;
   bool closed = true;
   if (kind == "medline") {
@@ -148,7 +176,7 @@ int RunImport(const Arguments& args) {
   // The program reads a download cut by a read error as a shorter one; here it is a failure.
   if (readError != 0) {
     io::SetError(readError);
-    CheckIO(kCitationReadMessage, kCitationReadSite);
+    ReportFailure();
   }
   return Finish(into, target, sink.Failed() || !closed || readError != 0);
 }
@@ -158,23 +186,25 @@ int RunMerge(const Arguments& args) {
   if (const auto records = args.Option("records")) {
     positions = ParsePositions(*records);
     if (!positions) {
-      std::cerr << "litdex-cli: --records " << *records
-                << ": not a list of positions (N,M-K,... counted from 0)\n";
-      return kExitUsage;
+      return UsageError("--records " + *records +
+                        ": not a list of positions (N,M-K,... counted from 0)");
     }
   }
   const std::string& source = args.positional[0];
-  if (positions && !positions->empty() && io::Exists(source)) {
+  Into into;
+  if (const auto status = NameNewDatafile(args.positional[1], into.datafile)) return *status;
+  if (const auto status = RefusedAsDatafile(source)) return *status;
+  // One that cannot be read is told as import tells it, before INTO is made.
+  if (io::File file; !OpenSource(source, file)) return kExitFailed;
+  if (positions && !positions->empty()) {
     const int64_t size = io::FileSize(source);
     const int64_t count = size < 0 ? 0 : size / static_cast<int64_t>(kRecordSize);
     if (positions->back() >= count) {
-      std::cerr << "litdex-cli: " << source << " has no record at position " << positions->back()
-                << " (it holds " << count << ")\n";
-      return kExitUsage;
+      return UsageError(source + " has no record at position " + std::to_string(positions->back()) +
+                        " (it holds " + std::to_string(count) + ")");
     }
   }
-  Into into;
-  if (const auto status = Prepare(source, args.positional[1], into)) return *status;
+  if (const auto status = Prepare(source, nullptr, into)) return *status;
   ImportTarget target(into.datafile, into.index);
   MergeObserver observer;
   bool merged = false;

@@ -54,9 +54,8 @@ class ExportOutput {
     return true;
   }
   bool Failed() {
-    const int error = io::TakeError();
     replacement_.Discard();
-    std::cerr << "litdex-cli: cannot write " << path_ << " (I/O error " << error << ")\n";
+    ReportFailure();
     return false;
   }
 
@@ -70,7 +69,7 @@ class ExportOutput {
 int RunExport(const Command& command, const std::vector<std::string>& words) {
   SearchWords request;
   const auto usage = [&command](const std::string& problem) {
-    if (!problem.empty()) std::cerr << "litdex-cli: export: " << problem << "\n";
+    if (!problem.empty()) UsageError(problem);
     std::cerr << "usage: litdex-cli " << command.synopsis << "\n";
     return kExitUsage;
   };
@@ -87,16 +86,15 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   }
   if (!format) return usage("unknown format " + request.arguments[0] + " (ris, bibtex, csl-json)");
   const std::string& path = request.arguments[1];
-  Settings scratch = DefaultSettings("./");
-  CurrentDatafile named(scratch);
-  if (!NameDatafile(path, named)) return usage("");
+  if (const auto status = RefusedAsDatafile(path))
+    return *status == kExitUsage ? usage("") : *status;
   std::string out;
   for (const char* option : {"-o", "--output"}) {
     if (const auto it = request.values.find(option); it != request.values.end()) out = it->second;
   }
   if (out == "-") out.clear();
   // An export over its own datafile would replace the user's records with text.
-  if (!out.empty() && io::SameFile(out, named.FullName())) {
+  if (!out.empty() && io::SameFile(out, path)) {
     return usage(out + " is the datafile itself");
   }
 
@@ -105,7 +103,7 @@ int RunExport(const Command& command, const std::vector<std::string>& words) {
   std::vector<LitRecord> records;
   const bool read = ForEachListed(
       path, request, true,
-      [&records](const IndexEntry&, const LitRecord* record) { records.push_back(*record); }, true);
+      [&records](const IndexEntry&, const LitRecord* record) { records.push_back(*record); });
   if (!read) return kExitFailed;  // nothing is written, so an older file stays as it was
   ExportOutput output(out);
   if (!output.Begin()) return kExitFailed;

@@ -34,7 +34,7 @@ bool NameKeywordFile(const std::string& argument, Settings& settings) {
 
 bool RefusedAsExisting(const std::string& path, const Arguments& args) {
   if (!io::Exists(path) || args.Flag("force")) return false;
-  std::cerr << "litdex-cli: " << path << " exists; use --force to replace it\n";
+  std::cerr << "litdex-cli: " << path << ": File exists; use --force to replace it\n";
   return true;
 }
 
@@ -42,7 +42,7 @@ bool RefusedAsExisting(const std::string& path, const Arguments& args) {
 
 int RunKeywords(const Arguments& args) {
   LoadedDatafile loaded;
-  if (!NameDatafile(args.positional[0], loaded.datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], loaded.datafile)) return *status;
   Settings out = DefaultSettings("./");
   if (!NameKeywordFile(args.positional[1], out)) return kExitUsage;
   const std::string outPath = ResolveName(out.keywordFileDirectory.Get() +
@@ -72,7 +72,7 @@ int RunKeywords(const Arguments& args) {
 
 int RunIndex(const Arguments& args) {
   LoadedDatafile loaded;
-  if (!NameDatafile(args.positional[0], loaded.datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], loaded.datafile)) return *status;
   if (!NameKeywordFile(args.positional[1], loaded.settings)) return kExitUsage;
   const std::string& outPath = args.positional[2];
   const bool toStandardOutput = outPath == "-";
@@ -90,7 +90,7 @@ int RunIndex(const Arguments& args) {
   // The program takes an unreadable keyword file for an empty list; asked for by name, it is
   // an error.
   if (loaded.settings.keywordFileName.Empty()) {
-    std::cerr << "litdex-cli: cannot read " << listPath << "\n";
+    std::cerr << "litdex-cli: " << listPath << ": " << io::FailureText(io::LastFailure()) << "\n";
     return kExitFailed;
   }
   NoProgress progress;

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/record_table.h"
 #include "cli/tsv.h"
 #include "data/load_save.h"
 #include "data/messages.h"
@@ -28,21 +29,46 @@ void PrintTsvLine(const std::string& line) { std::cout << line << '\n'; }
 }  // namespace
 
 int RunList(const Arguments& args) {
+  const auto form = TableFormOption(args.Option("output"));
+  const auto encoding =
+      form ? EncodingOption(args.Option("encoding"), TextEncoding::kUtf8) : std::nullopt;
+  if (!encoding) return kExitUsage;
+  if (*form != TableForm::kLines && *encoding != TextEncoding::kUtf8) {
+    return UsageError("tsv and json are written in UTF-8 only");
+  }
   NamedDatafile named;
-  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], named.datafile)) return *status;
   NoProgress progress;
   const bool complete =
       LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly);
-  for (int i = 0; i < named.index.Count() && std::cout; ++i) {
-    const IndexEntry& e = named.index.At(i);
-    std::cout << e.position << '\t' << e.number << '\t' << EscapedText(e.Key()) << '\n';
+  if (!complete && named.index.Count() == 0) return kExitFailed;
+  RecordTable table(std::cout, *form, *encoding, false);
+  if (table.NeedsRecords() && named.index.Count() > 0) {
+    if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
+    auto record = std::make_unique<LitRecord>();
+    for (int i = 0; i < named.index.Count() && std::cout; ++i) {
+      ReadRecord(named.datafile.file, named.index.At(i).position, *record);
+      if (CheckIO(72, 63)) {
+        CloseDatafile(named.datafile);
+        return kExitFailed;
+      }
+      table.Row("", named.index.At(i), record.get());
+    }
+    if (!CloseDatafile(named.datafile)) return kExitFailed;
+  } else {
+    for (int i = 0; i < named.index.Count() && std::cout; ++i) {
+      table.Row("", named.index.At(i), nullptr);
+    }
   }
+  table.End();
   return complete ? kExitOk : kExitFailed;
 }
 
 int RunDump(const Arguments& args) {
+  const auto encoding = EncodingOption(args.Option("encoding"), TextEncoding::kUtf8);
+  if (!encoding) return kExitUsage;
   NamedDatafile named;
-  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], named.datafile)) return *status;
   if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
   const int count = RecordCount(named.datafile.file);
   if (CheckIO(42, 1)) {
@@ -57,24 +83,26 @@ int RunDump(const Arguments& args) {
       CloseDatafile(named.datafile);
       return kExitFailed;
     }
-    PrintTsvLine(TsvLine(*record));
+    PrintTsvLine(TsvLine(*record, *encoding));
   }
   return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
 }
 
 int RunFromTsv(const Arguments& args) {
+  const auto encoding = EncodingOption(args.Option("encoding"), TextEncoding::kUtf8);
+  if (!encoding) return kExitUsage;
   const std::string& in = args.positional[0];
   NamedDatafile named;
-  if (!NameDatafile(args.positional[1], named.datafile)) return kExitUsage;
+  if (const auto status = NameNewDatafile(args.positional[1], named.datafile)) return *status;
   const std::string out = named.datafile.FullName();
   if (io::Exists(out) && !args.Flag("force")) {
-    std::cerr << "litdex-cli: " << out << " exists; use --force to replace it\n";
+    std::cerr << "litdex-cli: " << out << ": File exists; use --force to replace it\n";
     return kExitFailed;
   }
   // All of the input is read and checked before OUT is touched.
   io::TextReader reader;
-  if (!reader.Open(in)) {
-    std::cerr << "litdex-cli: cannot read " << in << " (I/O error " << io::TakeError() << ")\n";
+  if (!(in == "-" ? reader.OpenStandardInput() : reader.Open(in))) {
+    ReportFailure();
     return kExitFailed;
   }
   std::vector<LitRecord> records;
@@ -90,17 +118,14 @@ int RunFromTsv(const Arguments& args) {
       continue;
     }
     std::string problem;
-    const auto record = ParseTsvLine(line, problem);
+    const auto record = ParseTsvLine(line, problem, *encoding);
     if (!record) {
       std::cerr << "litdex-cli: " << in << ":" << lineNumber << ": " << problem << "\n";
       return kExitFailed;
     }
     records.push_back(*record);
   }
-  if (const int error = io::TakeError()) {
-    std::cerr << "litdex-cli: reading " << in << " failed (I/O error " << error << ")\n";
-    return kExitFailed;
-  }
+  if (ReportFailure()) return kExitFailed;
   reader.Close();
   io::TakeError();
   // Not even the header: this is no output of dump (a truncated pipe, a wrong file).
@@ -121,10 +146,12 @@ int RunFromTsv(const Arguments& args) {
 }
 
 int RunFormat(const Arguments& args) {
-  NamedDatafile named;
-  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  const auto encoding = EncodingOption(args.Option("encoding"), FormattedEncoding());
+  if (!encoding) return kExitUsage;
   std::string outputTemplate;
   if (!OutputTemplate(args.Option("template"), outputTemplate)) return kExitUsage;
+  NamedDatafile named;
+  if (const auto status = NameDatafile(args.positional[0], named.datafile)) return *status;
   NoProgress progress;
   if (!LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly)) {
     return kExitFailed;
@@ -137,19 +164,19 @@ int RunFormat(const Arguments& args) {
       CloseDatafile(named.datafile);
       return kExitFailed;
     }
-    std::cout << FormatRecord(*record, outputTemplate);
+    std::cout << Encoded(FormatRecord(*record, outputTemplate), *encoding);
   }
   return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
 }
 
 int RunCompact(const Arguments& args) {
   NamedDatafile named;
-  if (!NameDatafile(args.positional[0], named.datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], named.datafile)) return *status;
   NoProgress progress;
   // No other writer may add records between the load and the save: they would be lost.
   DatafileLock lock;
   if (!lock.Take(named.datafile.FullName(), DatafileLock::Missing::kRefused)) {
-    CheckIO(42, 1);
+    ReportFailure();
     return kExitFailed;
   }
   // A partly read datafile is never written back: the unread records would be lost.

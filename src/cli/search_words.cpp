@@ -32,10 +32,17 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 }  // namespace
 
+const std::vector<std::string>& SearchOptionNames() {
+  static const std::vector<std::string> names = {
+      "--key",        "--field",          "--and",  "--or",    "--not", "--case-sensitive",
+      "--whole-word", "--ignore-accents", "--type", "--status"};
+  return names;
+}
+
 bool ParseSearchWords(const std::vector<std::string>& words, const std::string& subcommand,
                       const OwnOptions& own, bool keysRequired, SearchWords& out) {
   const auto usage = [&subcommand](const std::string& problem) {
-    std::cerr << "litdex-cli: " << subcommand << ": " << problem << "\n";
+    std::cerr << "litdex-cli " << subcommand << ": " << problem << "\n";
     return false;
   };
   SearchQuery& q = out.query;
@@ -197,16 +204,12 @@ bool ScanFile(io::File& file, int from, int to, const SearchWords& words, bool w
 }
 
 bool ForEachListed(const std::string& path, const SearchWords& words, bool wantRecords,
-                   const std::function<void(const IndexEntry&, const LitRecord*)>& each,
-                   bool withTail) {
+                   const std::function<void(const IndexEntry&, const LitRecord*)>& each) {
   RecordReader reader;
   if (!reader.Open(path)) return false;
   const int listed = std::min(reader.Count(), RecordIndex::kMaxEntries);
   Found found;
   if (!ScanFile(reader.File(), 0, listed, words, wantRecords, found)) return reader.Close(false);
-  if (listed < reader.Count() && !withTail) {
-    MessageBox(MessageText(91), MessageText(23), kMbOk | kMbIconExclamation | kMbTaskModal);
-  }
   std::vector<int> positions;  // ascending, as the hits were found
   for (const IndexEntry& e : found.entries) positions.push_back(e.position);
   // The hits alone, given in file order, fall into the order they have in the whole list.
@@ -221,7 +224,7 @@ bool ForEachListed(const std::string& path, const SearchWords& words, bool wantR
     }
     each(entry, record);
   }
-  if (withTail && listed < reader.Count()) {
+  if (listed < reader.Count()) {
     Found tail;
     if (!ScanFile(reader.File(), listed, reader.Count(), words, wantRecords, tail))
       return reader.Close(false);

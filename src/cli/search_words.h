@@ -30,8 +30,11 @@ struct OwnOptions {
   std::vector<std::string> flags;
 };
 
+// The long names of the search options ParseSearchWords reads, for completion.
+const std::vector<std::string>& SearchOptionNames();
+
 // Reads the words in order: a field belongs to the key before it, an operator joins the keys on
-// either side of it. False after a message "litdex-cli: SUBCOMMAND: ..." for a usage error.
+// either side of it. False after a message "litdex-cli SUBCOMMAND: ..." for a usage error.
 // Without `keysRequired` no key means every record (the filters still hold).
 bool ParseSearchWords(const std::vector<std::string>& words, const std::string& subcommand,
                       const OwnOptions& own, bool keysRequired, SearchWords& out);
@@ -80,11 +83,9 @@ bool ScanFile(io::File& file, int from, int to, const SearchWords& words, bool w
 
 // The records of one datafile that the search words select, in the order of its record list:
 // each(entry, record), the record given only when `wantRecords` (else null). A file of more
-// records than the list holds gives the load's warning and ends with the list, or, `withTail`,
-// goes on with the records beyond it in file order, as a save writes them. False after the
-// message when the file could not be read.
+// records than the list holds goes on with the records beyond it in file order, as a save writes
+// them. False after the message when the file could not be read.
 bool ForEachListed(const std::string& path, const SearchWords& words, bool wantRecords,
-                   const std::function<void(const IndexEntry&, const LitRecord*)>& each,
-                   bool withTail = false);
+                   const std::function<void(const IndexEntry&, const LitRecord*)>& each);
 
 }  // namespace litdex::cli

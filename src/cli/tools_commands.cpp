@@ -39,13 +39,13 @@ bool ParseFields(const std::string& list, ReplaceFields& fields) {
       if (name == f.name) fields.*f.flag = known = true;
     }
     if (!known) {
-      std::cerr << "litdex-cli: unknown field \"" << name
-                << "\" (author, year, title, journal, keywords, number, abstract)\n";
+      UsageError("unknown field \"" + name +
+                 "\" (author, year, title, journal, keywords, number, abstract)");
       return false;
     }
   }
   if (!fields.Any()) {
-    std::cerr << "litdex-cli: --fields names no field\n";
+    UsageError("--fields names no field");
     return false;
   }
   return true;
@@ -75,26 +75,31 @@ bool TextArgument(const std::string& utf8, const char* what, const char* as, std
 // message naming the file.
 bool TakeWriteLock(DatafileLock& lock, const std::string& path) {
   if (lock.Take(path, DatafileLock::Missing::kRefused)) return true;
-  const int error = io::TakeError();
-  if (error == io::kLockViolation) {
-    std::cerr << "litdex-cli: " << path << " is being changed by another program, which did not "
-              << "finish in time\n";
-  } else {
-    std::cerr << "litdex-cli: cannot write " << path << " (I/O error " << error << ")\n";
-  }
+  ReportFailure();
   return false;
+}
+
+// One record of a pair of doubles: position, authors, year and title, tab-separated.
+std::string PairHalf(int position, const LitRecord& record) {
+  return std::to_string(position) + "\t" + EscapedText(GetField(record, Field::kAuthors)) + "\t" +
+         EscapedText(GetField(record, Field::kYear)) + "\t" +
+         EscapedText(GetField(record, Field::kTitle));
 }
 
 }  // namespace
 
 int RunDoubles(const Arguments& args) {
+  const bool dryRun = args.Flag("dry-run");
+  const bool ignoreTitle = args.Flag("ignore-title");
+  if (ignoreTitle && args.Flag("title"))
+    return UsageError("--title and --ignore-title exclude each other");
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile(settings);
-  if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], datafile)) return *status;
   RecordIndex index;
   NoProgress progress;
   DatafileLock lock;
-  if (io::Exists(datafile.FullName()) && !TakeWriteLock(lock, datafile.FullName())) {
+  if (!dryRun && io::Exists(datafile.FullName()) && !TakeWriteLock(lock, datafile.FullName())) {
     return kExitFailed;
   }
   // A partly read datafile is never written back: the unread records would be lost.
@@ -107,40 +112,57 @@ int RunDoubles(const Arguments& args) {
   run.options.title = args.Flag("title");
   run.options.abstract = args.Flag("abstract");
   run.options.number = args.Flag("number");
+  // Imported books hold the publisher where an article holds the journal: two works of one
+  // author agree on it, so from a shell a pair whose titles differ goes only when asked.
+  int titlesDiffer = 0;
+  run.ask = [&](const LitRecord& first, const LitRecord& second) {
+    if (ignoreTitle || GetField(first, Field::kTitle) == GetField(second, Field::kTitle)) {
+      return kDeleteSecond;
+    }
+    ++titlesDiffer;
+    return kKeepBoth;
+  };
+  std::vector<std::string> pairs;  // the record kept, then the one erased
+  run.erasedPair = [&pairs](int kept, const LitRecord& keptRecord, int erased,
+                            const LitRecord& erasedRecord) {
+    pairs.push_back(PairHalf(kept, keptRecord) + "\t" + PairHalf(erased, erasedRecord));
+  };
   auto first = std::make_unique<LitRecord>();
   auto second = std::make_unique<LitRecord>();
   const ScanEnd end = EraseDoubles(datafile.file, index, *first, *second, progress, run);
   CloseDatafile(datafile);
   if (end != ScanEnd::kComplete) return kExitFailed;
-  if (run.erased > 0 &&
-      (!BackUpDatafile(datafile.FullName()) || !SaveDatafile(datafile, index, progress))) {
+  if (dryRun) {
+    for (const std::string& pair : pairs) std::cout << pair << '\n';
+  } else if (run.erased > 0 &&
+             (!BackUpDatafile(datafile.FullName()) || !SaveDatafile(datafile, index, progress))) {
     return kExitFailed;
+  } else {
+    for (const std::string& pair : pairs) std::cerr << pair << '\n';
   }
-  std::cerr << run.erased << " doubles erased\n";
+  if (titlesDiffer > 0) {
+    std::cerr << titlesDiffer << (titlesDiffer == 1 ? " pair" : " pairs")
+              << " with different titles kept (--ignore-title erases them)\n";
+  }
+  std::cerr << run.erased << (dryRun ? " doubles would be erased\n" : " doubles erased\n");
   return kExitOk;
 }
 
 int RunReplace(const Arguments& args) {
   ReplaceRun run;
   const auto fields = args.Option("fields");
-  if (!fields) {
-    std::cerr << "litdex-cli: replace needs --fields\n";
-    return kExitUsage;
-  }
+  if (!fields) return UsageError("--fields is needed");
   if (!ParseFields(*fields, run.request.fields) ||
       !TextArgument(args.positional[1], "find", "searched", run.request.find) ||
       !TextArgument(args.positional[2], "replacement", "stored", run.request.replacement)) {
     return kExitUsage;
   }
-  if (run.request.find.empty()) {
-    std::cerr << "litdex-cli: the find text is empty\n";
-    return kExitUsage;
-  }
+  if (run.request.find.empty()) return UsageError("the find text is empty");
   run.request.ignoreCase = args.Flag("ignore-case");
   run.write = !args.Flag("dry-run");
   Settings settings = DefaultSettings("./");
   CurrentDatafile datafile(settings);
-  if (!NameDatafile(args.positional[0], datafile)) return kExitUsage;
+  if (const auto status = NameDatafile(args.positional[0], datafile)) return *status;
   // Written in place. One that is not there is told by the open, as every subcommand tells it.
   DatafileLock lock;
   if (run.write && io::Exists(datafile.FullName()) && !TakeWriteLock(lock, datafile.FullName())) {

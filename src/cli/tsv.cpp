@@ -59,17 +59,19 @@ std::string TsvHeader() {
   return header;
 }
 
-std::string TsvLine(const LitRecord& record) {
-  std::string line = EscapedText(GetField(record, Field::kNumber)) + "\t" +
+std::string TsvLine(const LitRecord& record, TextEncoding encoding) {
+  std::string line = EscapedText(GetField(record, Field::kNumber), encoding) + "\t" +
                      std::to_string(record.publicationType) + "\t" + std::to_string(record.status);
   for (const TextColumn& c : TextColumns()) {
     line += '\t';
-    line += EscapedText(c.keyword >= 0 ? GetKeyword(record, c.keyword) : GetField(record, c.field));
+    line += EscapedText(c.keyword >= 0 ? GetKeyword(record, c.keyword) : GetField(record, c.field),
+                        encoding);
   }
   return line;
 }
 
-std::optional<LitRecord> ParseTsvLine(const std::string& line, std::string& problem) {
+std::optional<LitRecord> ParseTsvLine(const std::string& line, std::string& problem,
+                                      TextEncoding encoding) {
   const std::vector<std::string> parts = SplitTabs(line);
   if (parts.size() != kColumns) {
     problem = std::to_string(parts.size()) + " columns, expected " + std::to_string(kColumns);
@@ -77,7 +79,7 @@ std::optional<LitRecord> ParseTsvLine(const std::string& line, std::string& prob
   }
   LitRecord record;
   ClearRecord(record);
-  const auto number = UnescapedText(parts[0], problem);
+  const auto number = UnescapedText(parts[0], problem, encoding);
   if (!number) return std::nullopt;
   if (number->size() > kNumberCapacity) {
     problem = "number longer than 8 characters";
@@ -95,7 +97,7 @@ std::optional<LitRecord> ParseTsvLine(const std::string& line, std::string& prob
   const std::vector<TextColumn> columns = TextColumns();
   for (size_t i = 0; i < columns.size(); ++i) {
     const TextColumn& c = columns[i];
-    const auto text = UnescapedText(parts[i + 3], problem);
+    const auto text = UnescapedText(parts[i + 3], problem, encoding);
     if (!text) {
       problem = std::string(c.name) + ": " + problem;
       return std::nullopt;

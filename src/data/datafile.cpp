@@ -16,15 +16,20 @@ constexpr int kChangedBehindTheList = 170;
 }  // namespace
 
 std::string CurrentDatafile::FullName() const {
+  if (!path_.empty()) return path_;
   return ResolveName(Directory() + BaseName() + kDatafileExtension);
 }
 
 void CurrentDatafile::Name(const std::string& directory, const std::string& baseName) {
+  path_.clear();
   settings.datafileDirectory.Set(directory);
   settings.datafileName.Set(baseName);
 }
 
+void CurrentDatafile::NamePath(const std::string& path) { path_ = path; }
+
 void CurrentDatafile::Forget() {
+  path_.clear();
   openFlag = false;
   settings.datafileName.Set("");
   settings.datafileDirectory.Set("");

@@ -16,8 +16,9 @@ namespace litdex {
 
 inline constexpr const char* kDatafileExtension = ".lxf";
 
-// The current datafile: named by the directory and base name in the settings, plus the flag
-// that one is loaded. The file is open only between OpenDatafile and CloseDatafile.
+// The current datafile: named by the directory and base name in the settings (or by a whole path
+// a user gave), plus the flag that one is loaded. The file is open only between OpenDatafile and
+// CloseDatafile.
 struct CurrentDatafile {
   explicit CurrentDatafile(Settings& s) : settings(s) {}
 
@@ -40,16 +41,23 @@ struct CurrentDatafile {
 
   std::string Directory() const { return settings.datafileDirectory.Get(); }
   std::string BaseName() const { return settings.datafileName.Get(); }
-  // Directory + base name + ".lxf", as found on disk (see ResolveName).
+  // Directory + base name + ".lxf", as found on disk (see ResolveName); or the path it was named
+  // by.
   std::string FullName() const;
   // Names a datafile in the settings (does not load it).
   void Name(const std::string& directory, const std::string& baseName);
+  // Names the datafile by its whole path, exactly as given, whatever its name (a file named on
+  // the command line: BOOKS.LXF, books.lxf.bak); the settings are left as they are.
+  void NamePath(const std::string& path);
   // Whether the record list was made from the file of this name.
   bool Lists(const std::string& fullName) const {
     return listIdentity.Exists() && listName == fullName;
   }
   // No current datafile: the flag, the base name and the directory cleared.
   void Forget();
+
+ private:
+  std::string path_;  // the path it was named by; empty when the settings name it
 };
 
 // How a datafile is opened: the program itself always asks for writing too; a tool that only

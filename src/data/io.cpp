@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -21,10 +21,23 @@ namespace {
 // Each thread has its own pending error: a helper thread that reads never disturbs the error
 // another thread is about to check.
 thread_local int pendingError = 0;
-// The errno behind the pending error, when the system gave one (0 for an injected fault, a short
-// read, a file that is no regular file).
-thread_local int pendingErrno = 0;
 thread_local std::string lockedPath;
+
+// The layer's own words for the failures no errno stands behind.
+constexpr const char* kNotRegular = "Not a regular file";
+constexpr const char* kEndOfFile = "Unexpected end of file";
+constexpr const char* kShortWrite = "Short write";
+constexpr const char* kLocked = "Locked by another program, which did not finish in time";
+constexpr const char* kNotOpen = "File not open";
+constexpr const char* kNoTemporary = "No temporary file could be made beside it";
+
+Failure lastFailure;
+std::mutex lastFailureMutex;
+
+void RecordFailure(int error, int systemError, const char* condition, const std::string& path) {
+  std::lock_guard lock(lastFailureMutex);
+  lastFailure = {error, systemError, condition, path};
+}
 
 struct Fault {
   Op op;
@@ -64,7 +77,7 @@ bool Injected(Op op, const std::string& path, const std::string& otherPath = {})
   const int error = InjectedError(op, path, otherPath);
   if (error == 0) return false;
   pendingError = error;
-  pendingErrno = 0;
+  RecordFailure(error, 0, nullptr, path);
   return true;
 }
 
@@ -82,24 +95,41 @@ size_t InjectedAmong(Op op, const std::string& path, size_t count, int& error) {
 
 bool Succeed() {
   pendingError = 0;
-  pendingErrno = 0;
   return true;
 }
 
-bool FailWith(int error, int systemError = 0) {
+// Fails with one of the layer's own conditions (or a fault's error, without one).
+bool FailWith(const std::string& path, int error, const char* condition) {
   pendingError = error;
-  pendingErrno = systemError;
+  RecordFailure(error, 0, condition, path);
   return false;
 }
 
-bool FailFromErrno() {
-  const int systemError = errno;
-  return FailWith(ErrorFromErrno(systemError), systemError);
+bool FailWithErrno(const std::string& path, int systemError) {
+  pendingError = ErrorFromErrno(systemError);
+  RecordFailure(pendingError, systemError, nullptr, path);
+  return false;
 }
+
+bool FailFromErrno(const std::string& path) { return FailWithErrno(path, errno); }
 
 bool FailLocked(const std::string& path) {
   lockedPath = path;
-  return FailWith(kLockViolation);
+  return FailWith(path, kLockViolation, kLocked);
+}
+
+// A path that is no regular file, refused.
+bool FailNotRegular(const std::string& path, const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? FailWithErrno(path, EISDIR)
+                             : FailWith(path, kAccessDenied, kNotRegular);
+}
+
+// The failure just recorded is told under `path`: the name a caller gave rather than the one
+// the layer resolved it to.
+bool FailedAs(const std::string& path) {
+  std::lock_guard lock(lastFailureMutex);
+  lastFailure.path = path;
+  return false;
 }
 
 FileIdentity IdentityFrom(const struct stat& st) {
@@ -159,8 +189,8 @@ LockResult LockFile(int fd, const struct stat& st, int waitMilliseconds) {
     return LockResult::kUnsupported;
   }
   std::lock_guard guard(heldLocksMutex);
-  heldLocks.push_back({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                       keeper, 1});
+  heldLocks.push_back(
+      {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), keeper, 1});
   return LockResult::kLocked;
 }
 
@@ -199,11 +229,11 @@ std::string BesideName(const std::string& path, const std::string& prefix,
 // waited for (and gone with its rename), and a directory is never removed.
 bool RemoveLeftover(const std::string& name, int waitMilliseconds) {
   struct stat st;
-  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? Succeed() : FailFromErrno();
-  if (S_ISDIR(st.st_mode)) return FailWith(kAccessDenied);
+  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? Succeed() : FailFromErrno(name);
+  if (S_ISDIR(st.st_mode)) return FailWithErrno(name, EISDIR);
   if (S_ISREG(st.st_mode)) {
     const int fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Succeed() : FailFromErrno();
+    if (fd < 0) return errno == ENOENT ? Succeed() : FailFromErrno(name);
     struct stat opened;
     const LockResult lock = ::fstat(fd, &opened) == 0 ? LockFile(fd, opened, waitMilliseconds)
                                                       : LockResult::kUnsupported;
@@ -216,9 +246,9 @@ bool RemoveLeftover(const std::string& name, int waitMilliseconds) {
     const bool removed = !same || ::unlink(name.c_str()) == 0 || errno == ENOENT;
     if (lock == LockResult::kLocked) UnlockFile(opened.st_dev, opened.st_ino);
     ::close(fd);
-    return removed ? Succeed() : FailFromErrno();
+    return removed ? Succeed() : FailFromErrno(name);
   }
-  if (::unlink(name.c_str()) != 0 && errno != ENOENT) return FailFromErrno();
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) return FailFromErrno(name);
   return Succeed();
 }
 
@@ -274,12 +304,32 @@ int PendingError() { return pendingError; }
 
 const std::string& LockedPath() { return lockedPath; }
 
+int TakeError() { return std::exchange(pendingError, 0); }
+
+void SetError(int error) {
+  pendingError = error;
+  if (error == 0) return;
+  std::lock_guard lock(lastFailureMutex);
+  if (lastFailure.error != error) lastFailure = {error, 0, nullptr, {}};
+}
+
+Failure LastFailure() {
+  std::lock_guard lock(lastFailureMutex);
+  return lastFailure;
+}
+
 std::string PendingErrorReason() {
   if (pendingError == 0) return {};
-  int systemError = pendingErrno;
+  const Failure failure = LastFailure();
+  return FailureText(failure.error == pendingError ? failure : Failure{pendingError});
+}
+
+std::string FailureText(const Failure& failure) {
+  if (failure.condition) return failure.condition;
+  int systemError = failure.systemError;
   if (systemError == 0) {
-    // The usual cause of each error number, for failures the system gave no reason for.
-    switch (pendingError) {
+    // A fault stands for the system failure its number is mapped from.
+    switch (failure.error) {
       case kFileNotFound:
         systemError = ENOENT;
         break;
@@ -293,31 +343,24 @@ std::string PendingErrorReason() {
         systemError = EACCES;
         break;
       case kInvalidHandle:
-      case kFileNotOpen:
         systemError = EBADF;
+        break;
+      case kDiskRead:
+        systemError = EIO;
         break;
       case kDiskWrite:
         systemError = ENOSPC;
         break;
+      case kFileNotOpen:
+        return kNotOpen;
       case kLockViolation:
-        systemError = EWOULDBLOCK;
-        break;
+        return kLocked;
       default:
-        systemError = EIO;
-        break;
+        return "I/O error " + std::to_string(failure.error);
     }
   }
-  return std::generic_category().message(systemError);
-}
-
-int TakeError() {
-  pendingErrno = 0;
-  return std::exchange(pendingError, 0);
-}
-
-void SetError(int error) {
-  pendingError = error;
-  pendingErrno = 0;
+  char buffer[256];
+  return ::strerror_r(systemError, buffer, sizeof buffer);
 }
 
 void InjectFault(Op op, int nth, int error) {
@@ -380,8 +423,8 @@ bool File::Open(const std::string& path, Mode mode) {
   Release();
   path_ = path;
   // An append to a file that is not there yet creates it.
-  const bool creates = mode == Mode::kCreate || mode == Mode::kCreateNew ||
-                       (mode == Mode::kAppend && !Exists(path));
+  const bool creates =
+      mode == Mode::kCreate || mode == Mode::kCreateNew || (mode == Mode::kAppend && !Exists(path));
   if (Fails(creates ? Op::kCreate : Op::kOpen)) return false;
   if ((mode == Mode::kReadWrite || mode == Mode::kAppend || mode == Mode::kProbe) &&
       Fails(Op::kOpenForWriting)) {
@@ -401,7 +444,18 @@ bool File::Open(const std::string& path, Mode mode) {
     case Mode::kCreateNew:
       return CreateNew(path);
   }
-  return FailWith(kAccessDenied);
+  return FailWith(path, kAccessDenied, nullptr);
+}
+
+bool File::OpenStandardInput() {
+  Release();
+  path_ = "-";
+  if (Fails(Op::kOpen)) return false;
+  // A descriptor of its own, so that closing it leaves the process's standard input open.
+  const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return FailFromErrno(path_);
+  fd_ = fd;
+  return Succeed();
 }
 
 bool File::CreateNew(const std::string& path) {
@@ -418,10 +472,10 @@ bool File::CreateNew(const std::string& path) {
       fd_ = fd;
       return Succeed();
     }
-    if (errno != EEXIST) return FailFromErrno();
+    if (errno != EEXIST) return FailFromErrno(path);
     if (!RemoveLeftover(path, lockWaitMilliseconds)) return false;
   }
-  return FailWith(kAccessDenied);
+  return FailWith(path, kAccessDenied, kNoTemporary);
 }
 
 bool File::ShareLock() const {
@@ -444,17 +498,16 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Non-blocking, so that a FIFO or a device cannot hold the open up before it is refused.
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) return FailFromErrno();
+    if (fd < 0) return FailFromErrno(path);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
       const int error = errno;
       ::close(fd);
-      errno = error;
-      return FailFromErrno();
+      return FailWithErrno(path, error);
     }
     if (!S_ISREG(st.st_mode)) {
       ::close(fd);
-      return FailWith(kAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : 0);
+      return FailNotRegular(path, st);
     }
     if (lock) {
       const LockResult result = LockFile(fd, st, lockWaitMilliseconds);
@@ -478,8 +531,7 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
     if (empty && ::ftruncate(fd, 0) != 0) {
       const int error = errno;
       Release();
-      errno = error;
-      return FailFromErrno();
+      return FailWithErrno(path, error);
     }
     ClearNonBlocking(fd);
     return Succeed();
@@ -488,22 +540,22 @@ bool File::OpenRegular(const std::string& path, int flags, bool lock, bool empty
 }
 
 bool File::Seek(int64_t offset) {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   if (Fails(Op::kSeek)) return false;
-  if (::lseek(fd_, offset, SEEK_SET) < 0) return FailFromErrno();
+  if (::lseek(fd_, offset, SEEK_SET) < 0) return FailFromErrno(path_);
   return Succeed();
 }
 
 bool File::ReadSome(void* buffer, size_t size, size_t& got) {
   got = 0;
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   if (Fails(Op::kRead)) return false;
   auto* bytes = static_cast<char*>(buffer);
   while (got < size) {
     const ssize_t n = ::read(fd_, bytes + got, size - got);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailFromErrno();
+      return FailFromErrno(path_);
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
@@ -512,7 +564,7 @@ bool File::ReadSome(void* buffer, size_t size, size_t& got) {
 }
 
 bool File::ReadAt(int64_t offset, void* buffer, size_t size) {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   if (Fails(Op::kRead)) return false;
   auto* bytes = static_cast<char*>(buffer);
   size_t got = 0;
@@ -520,9 +572,9 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t size) {
     const ssize_t n = ::pread(fd_, bytes + got, size - got, offset + static_cast<int64_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailFromErrno();
+      return FailFromErrno(path_);
     }
-    if (n == 0) return FailWith(kDiskRead);
+    if (n == 0) return FailWith(path_, kDiskRead, kEndOfFile);
     got += static_cast<size_t>(n);
   }
   return Succeed();
@@ -530,43 +582,45 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t size) {
 
 bool File::ReadItemsAt(int64_t offset, void* buffer, size_t size, size_t count, size_t& got) {
   got = 0;
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   int injected = 0;
   const size_t allowed = InjectedAmong(Op::kRead, path_, count, injected);
   // The items before an injected failure are read as they would be before a bad spot.
   auto* bytes = static_cast<char*>(buffer);
   const size_t wanted = allowed * size;
   size_t done = 0;
-  int error = 0;
+  int systemError = 0;
+  bool ended = false;
   while (done < wanted) {
     const ssize_t n =
         ::pread(fd_, bytes + done, wanted - done, offset + static_cast<int64_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = ErrorFromErrno(errno);
+      systemError = errno;
       break;
     }
     if (n == 0) {
-      error = kDiskRead;
+      ended = true;
       break;
     }
     done += static_cast<size_t>(n);
   }
   got = size == 0 ? allowed : done / size;
-  if (error != 0) return FailWith(error);
-  if (injected != 0) return FailWith(injected);
+  if (systemError != 0) return FailWithErrno(path_, systemError);
+  if (ended) return FailWith(path_, kDiskRead, kEndOfFile);
+  if (injected != 0) return FailWith(path_, injected, nullptr);
   return Succeed();
 }
 
 bool File::Read(void* buffer, size_t size) {
   size_t got = 0;
   if (!ReadSome(buffer, size, got)) return false;
-  if (got < size) return FailWith(kDiskRead);
+  if (got < size) return FailWith(path_, kDiskRead, kEndOfFile);
   return true;
 }
 
 bool File::Write(const void* buffer, size_t size) {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   if (Fails(Op::kWrite)) return false;
   const auto* bytes = static_cast<const char*>(buffer);
   size_t done = 0;
@@ -574,18 +628,18 @@ bool File::Write(const void* buffer, size_t size) {
     const ssize_t n = ::write(fd_, bytes + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailFromErrno();
+      return FailFromErrno(path_);
     }
-    if (n == 0) return FailWith(kDiskWrite);
+    if (n == 0) return FailWith(path_, kDiskWrite, kShortWrite);
     done += static_cast<size_t>(n);
   }
   return Succeed();
 }
 
 bool File::Sync() {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   if (Fails(Op::kSync)) return false;
-  if (::fsync(fd_) != 0) return FailFromErrno();
+  if (::fsync(fd_) != 0) return FailFromErrno(path_);
   return Succeed();
 }
 
@@ -595,12 +649,12 @@ void File::StartWriteback() {
 
 int64_t File::Size() {
   if (fd_ < 0) {
-    FailWith(kFileNotOpen);
+    FailWith(path_, kFileNotOpen, kNotOpen);
     return -1;
   }
   struct stat st;
   if (::fstat(fd_, &st) != 0) {
-    FailFromErrno();
+    FailFromErrno(path_);
     return -1;
   }
   Succeed();
@@ -608,21 +662,22 @@ int64_t File::Size() {
 }
 
 bool File::Truncate(int64_t size) {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
-  if (::ftruncate(fd_, size) != 0) return FailFromErrno();
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
+  if (::ftruncate(fd_, size) != 0) return FailFromErrno(path_);
   return Succeed();
 }
 
 bool File::Close() {
-  if (fd_ < 0) return FailWith(kFileNotOpen);
+  if (fd_ < 0) return FailWith(path_, kFileNotOpen, kNotOpen);
   const int fd = std::exchange(fd_, -1);
   // The descriptor is released even when an injected fault reports the close as failed.
   const bool injected = Fails(Op::kClose);
   const int rc = ::close(fd);
+  const int closeError = errno;
   if (locked_) UnlockFile(lockDevice_, lockInode_);
   locked_ = false;
   if (injected) return false;
-  if (rc != 0) return FailFromErrno();
+  if (rc != 0) return FailWithErrno(path_, closeError);
   return Succeed();
 }
 
@@ -632,6 +687,14 @@ bool TextReader::Open(const std::string& path) {
   eof_ = false;
   pendingCr_ = false;
   return file_.Open(path, File::Mode::kReadOnly);
+}
+
+bool TextReader::OpenStandardInput() {
+  buffer_.clear();
+  start_ = 0;
+  eof_ = false;
+  pendingCr_ = false;
+  return file_.OpenStandardInput();
 }
 
 bool TextReader::Fill() {
@@ -681,12 +744,12 @@ bool Replacement::Begin(const std::string& path, Naming naming) {
   target_ = RealPath(path);
   struct stat st;
   if (::stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return FailWith(kAccessDenied);
-    if (!S_ISREG(st.st_mode)) return BeginInPlace();
+    if (S_ISDIR(st.st_mode)) return FailWithErrno(path, EISDIR);
+    if (!S_ISREG(st.st_mode)) return BeginInPlace() || FailedAs(path);
     // The old file stays locked until it is replaced: no other writer changes it meanwhile.
-    if (!lock_.OpenRegular(target_, O_WRONLY, true, false)) return false;
+    if (!lock_.OpenRegular(target_, O_WRONLY, true, false)) return FailedAs(path);
   } else if (errno != ENOENT) {
-    return FailFromErrno();
+    return FailFromErrno(path);
   }
   std::string temporaryName = target_ + ".tmp";
   if (naming == Naming::kHidden) {
@@ -703,7 +766,7 @@ bool Replacement::Begin(const std::string& path, Naming naming) {
 
 bool Replacement::BeginInPlace() {
   const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return FailFromErrno();
+  if (fd < 0) return FailFromErrno(target_);
   ClearNonBlocking(fd);
   temporary_.Adopt(fd, target_);
   inPlace_ = true;
@@ -742,24 +805,25 @@ bool Replacement::Rename() {
 
 void Replacement::Discard() {
   const int error = pendingError;
-  const int systemError = pendingErrno;
+  const Failure failure = LastFailure();
   if (temporary_.IsOpen()) temporary_.Close();
   if (created_) Erase(temporary_.Path());  // never a file this did not create
   ReleaseTemporaryLock();
   lock_.Release();
   pendingError = error;
-  pendingErrno = systemError;
+  std::lock_guard lock(lastFailureMutex);
+  lastFailure = failure;
 }
 
 bool Erase(const std::string& path) {
   if (Injected(Op::kErase, path)) return false;
-  if (::unlink(path.c_str()) != 0) return FailFromErrno();
+  if (::unlink(path.c_str()) != 0) return FailFromErrno(path);
   return Succeed();
 }
 
 bool Rename(const std::string& from, const std::string& to) {
   if (Injected(Op::kRename, from, to)) return false;
-  if (::rename(from.c_str(), to.c_str()) != 0) return FailFromErrno();
+  if (::rename(from.c_str(), to.c_str()) != 0) return FailFromErrno(to);
   return Succeed();
 }
 
@@ -797,8 +861,8 @@ std::string RealPath(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty() || name == "." || name == "..") return path;
-  char* directory = ::realpath(slash == std::string::npos ? "." : path.substr(0, slash + 1).c_str(),
-                               nullptr);
+  char* directory =
+      ::realpath(slash == std::string::npos ? "." : path.substr(0, slash + 1).c_str(), nullptr);
   if (!directory) return path;
   std::string out(directory);
   std::free(directory);
@@ -816,7 +880,7 @@ bool MakeDirectories(const std::string& path) {
     const std::string part = path.substr(0, slash);
     if (!part.empty() && !IsDirectory(part) && ::mkdir(part.c_str(), 0777) != 0 &&
         errno != EEXIST) {
-      return FailFromErrno();
+      return FailFromErrno(part);
     }
     if (slash == std::string::npos) break;
   }
@@ -826,14 +890,13 @@ bool MakeDirectories(const std::string& path) {
 bool SyncDirectory(const std::string& directory) {
   if (Injected(Op::kSync, directory)) return false;
   const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return FailFromErrno();
+  if (fd < 0) return FailFromErrno(directory);
   const int rc = ::fsync(fd);
   const int syncError = errno;  // before the close can change it
   ::close(fd);
   // Some file systems cannot sync a directory; the rename has happened all the same.
   if (rc != 0 && syncError != EINVAL && syncError != EROFS) {
-    errno = syncError;
-    return FailFromErrno();
+    return FailWithErrno(directory, syncError);
   }
   return Succeed();
 }
@@ -842,7 +905,7 @@ bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries)
   entries.clear();
   if (Injected(Op::kList, directory)) return false;
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (!dir) return FailFromErrno();
+  if (!dir) return FailFromErrno(directory);
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;

@@ -35,7 +35,24 @@ const std::string& LockedPath();
 std::string PendingErrorReason();
 // Returns the pending error and clears it.
 int TakeError();
+// Sets the pending error; the last failure (below) stays when it has that number, and is otherwise
+// one of that number alone.
 void SetError(int error);
+
+// What is known of the last failure beyond its number, so that a message can name the file and
+// give the system's reason, as Unix tools do. Every failure sets it, for the whole process (a
+// helper thread's failure is checked by the thread that started it); taking the error leaves it.
+struct Failure {
+  int error = 0;
+  int systemError = 0;              // errno; 0 when the layer failed the operation itself
+  const char* condition = nullptr;  // then the layer's own words, if it has any (not for a fault)
+  std::string path;                 // the path the operation was given; empty when unknown
+};
+Failure LastFailure();
+// The reason of a failure in one line: the system's text for its errno ("No such file or
+// directory"), the layer's own words ("Not a regular file", "Unexpected end of file"), or for an
+// injected fault the system's text of an errno that gives its error number.
+std::string FailureText(const Failure& failure);
 
 enum class Op {
   kOpen,
@@ -66,7 +83,7 @@ void ClearFaults();
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;
-  int64_t size = -1;  // -1: no file
+  int64_t size = -1;     // -1: no file
   int64_t modified = 0;  // nanoseconds
 
   bool Exists() const { return size >= 0; }
@@ -113,6 +130,9 @@ class File {
   ~File();  // closes without a check: callers close explicitly where the result matters
 
   bool Open(const std::string& path, Mode mode);
+  // Standard input, for reading, whatever it is (a pipe, a terminal, a file): what a subcommand
+  // reads where the user names a text "-". Its path is "-"; closing it leaves the process's own.
+  bool OpenStandardInput();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
   // The identity of the open file; not Exists() when it is not open.
@@ -166,6 +186,7 @@ class File {
 class TextReader {
  public:
   bool Open(const std::string& path);
+  bool OpenStandardInput();
   // Gets the next line without its end; false at the end of the file or on a read error (the
   // pending error tells which).
   bool ReadLine(std::string& line);

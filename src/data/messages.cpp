@@ -17,10 +17,16 @@ BeepRoutine& TheBeepRoutine() {
   return routine;
 }
 
+IOReportRoutine& ReportRoutine() {
+  static IOReportRoutine routine;
+  return routine;
+}
+
 }  // namespace
 
 void SetMessageBoxRoutine(MessageBoxRoutine routine) { BoxRoutine() = std::move(routine); }
 void SetBeepRoutine(BeepRoutine routine) { TheBeepRoutine() = std::move(routine); }
+void SetIOReportRoutine(IOReportRoutine routine) { ReportRoutine() = std::move(routine); }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned style) {
   if (!BoxRoutine()) return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
@@ -59,6 +65,10 @@ void ShowExplanation(int error) {
 bool CheckIO(int messageId, int siteCode) {
   const int error = io::TakeError();
   if (error == 0) return false;
+  if (ReportRoutine()) {
+    ReportRoutine()(messageId, siteCode, error);
+    return true;
+  }
   Beep(0);
   ShowIOError(IOErrorText(messageId, error, siteCode));
   ShowExplanation(error);
@@ -69,6 +79,10 @@ bool CheckIOWithReason(int messageId, int siteCode) {
   const std::string reason = io::PendingErrorReason();
   const int error = io::TakeError();
   if (error == 0) return false;
+  if (ReportRoutine()) {
+    ReportRoutine()(messageId, siteCode, error);
+    return true;
+  }
   Beep(0);
   if (error == io::kLockViolation) {
     // Its explanation is about any file, and names it.

@@ -29,7 +29,14 @@ using MessageBoxRoutine =
 // Sounds a beep of the given type (0: the default beep).
 using BeepRoutine = std::function<void(unsigned type)>;
 
+// Shows what CheckIO found in place of its two message boxes, for a program that reports a
+// failure otherwise (the command-line tool's one line): the message id, the site code and the
+// error number just taken.
+using IOReportRoutine = std::function<void(int messageId, int siteCode, int error)>;
+
 void SetMessageBoxRoutine(MessageBoxRoutine routine);
+// None by default: CheckIO shows its message boxes.
+void SetIOReportRoutine(IOReportRoutine routine);
 void SetBeepRoutine(BeepRoutine routine);
 int MessageBox(const std::string& text, const std::string& caption, unsigned style);
 void Beep(unsigned type = 0);
@@ -40,7 +47,8 @@ std::string MessageText(int id);
 const char* ExplanationText(int error);
 
 // Reads and clears the pending I/O error. On an error: beeps, shows the message with the error
-// number and the site code, then the explanation when there is one, and returns true.
+// number and the site code, then the explanation when there is one (or hands them to the I/O
+// report routine when one is set), and returns true.
 bool CheckIO(int messageId, int siteCode);
 // As CheckIO, for files that are no datafiles (the explanations speak of datafiles): the first
 // box ends with the system's reason for the failure instead, and no explanation follows (but

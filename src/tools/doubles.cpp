@@ -52,7 +52,12 @@ ScanEnd EraseDoubles(io::File& file, RecordIndex& index, LitRecord& first, LitRe
   GaugeSteps gauge(progress);
   // The bound is fixed here; places past the shrinking index are skipped.
   const int last = entries.Count() - 1;
-  const auto removed = [&](int place) {
+  const auto removed = [&](int place, int keptPlace) {
+    if (run.erasedPair) {
+      const bool firstGoes = place < keptPlace;
+      run.erasedPair(entries.At(keptPlace).position, firstGoes ? second : first,
+                     entries.At(place).position, firstGoes ? first : second);
+    }
     entries.Remove(place);
     ++run.erased;
     if (run.counted) run.counted(run.erased);
@@ -75,10 +80,10 @@ ScanEnd EraseDoubles(io::File& file, RecordIndex& index, LitRecord& first, LitRe
         if (AgreeAsDoubles(first, second, run.options)) {
           const int answer = run.ask ? run.ask(first, second) : kDeleteSecond;
           if (answer == kDeleteSecond) {
-            removed(j + k);
+            removed(j + k, j);
             --k;  // the entry that moved up into j + k comes next
           } else if (answer == kDeleteFirst) {
-            removed(j);
+            removed(j, j + k);
             if (j >= entries.Count()) break;
             k = 0;  // the entry now at j is scanned from its first neighbour
           }

@@ -36,6 +36,10 @@ struct DoublesRun {
   std::function<int(const LitRecord& first, const LitRecord& second)> ask;
   // Told the running count after every removal.
   std::function<void(int erased)> counted;
+  // Told each removal: the file positions and records of the pair, the one that stays first.
+  std::function<void(int kept, const LitRecord& keptRecord, int erased,
+                     const LitRecord& erasedRecord)>
+      erasedPair;
   int erased = 0;
 };
 

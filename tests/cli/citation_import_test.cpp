@@ -45,8 +45,7 @@ TEST_F(CitationImportTest, AFileThatCannotBeReadImportsNothing) {
   io::InjectFault(io::Op::kRead, 1, 100);
   const CliRun r = Cli({"import", "ris", dir.File("a.ris"), into});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Problem reading the file to import"), std::string::npos);
-  EXPECT_NE(r.err.find("Code: 151"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "litdex-cli: " + dir.File("a.ris") + ": Input/output error\n");
   EXPECT_TRUE(AuthorsInFile(into).empty());
   const CliRun gone = Cli({"import", "bibtex", dir.File("gone.bib"), into});
   EXPECT_EQ(gone.status, 1);

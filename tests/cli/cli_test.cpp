@@ -175,8 +175,7 @@ TEST_F(CliTest, CompactLeavesAFileItCouldNotReadWhole) {
   io::InjectFault(io::Op::kRead, 2, 100);
   const CliRun r = Cli({"compact", dir.File("c.lxf")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Problem reading datafile"), std::string::npos);
-  EXPECT_NE(r.err.find("Code: 63"), std::string::npos);
+  EXPECT_EQ(r.err, "litdex-cli: " + dir.File("c.lxf") + ": Input/output error\n");
   EXPECT_EQ(ReadBytes(dir.File("c.lxf")), before);
 }
 
@@ -248,7 +247,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
     FullDisk full;
     const CliRun r = Cli(words, &full);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot write the output (I/O error 101)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "litdex-cli: standard output: No space left on device\n");
   }
 }
 
@@ -258,24 +257,32 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndNameTheWrongOption) {
                                                                  {"list"},
                                                                  {"list", "a.lxf", "b.lxf"},
                                                                  {"list", "--bogus", "a.lxf"},
-                                                                 {"list", dir.File("notes.txt")}}) {
+                                                                 {"list", "-"}}) {
     EXPECT_EQ(Cli(words).status, 2) << ::testing::PrintToString(words);
   }
+  // The problem comes first, named by the subcommand, then the usage.
   const struct {
     std::vector<std::string> words;
     const char* message;
   } named[] = {
-      {{"list", "--bogus", "a.lxf"}, "unknown option --bogus"},
-      {{"list", "-x", "a.lxf"}, "unknown option -x"},
-      {{"list", "a.lxf", "-x"}, "unknown option -x"},
-      {{"--bogus"}, "unknown option --bogus"},
-      {{"from-tsv", "--force=yes", "a.tsv", "b.lxf"}, "option --force takes no value"},
-      {{"format", "a.lxf", "--template"}, "option --template needs a value"},
+      {{"list", "--bogus", "a.lxf"}, "litdex-cli list: unknown option --bogus\nusage: "},
+      {{"list", "-x", "a.lxf"}, "litdex-cli list: unknown option -x\n"},
+      {{"list", "a.lxf", "-x"}, "litdex-cli list: unknown option -x\n"},
+      {{"list", "a.lxf", "b.lxf"}, "litdex-cli list: 1 argument expected, 2 given\nusage: "},
+      {{"list", "--output", "xml", "a.lxf"}, "litdex-cli list: unknown output xml"},
+      {{"dump", "--encoding", "latin1", "a.lxf"}, "litdex-cli dump: unknown encoding latin1"},
+      {{"list", "--output", "json", "--encoding", "windows-1252", "a.lxf"},
+       "litdex-cli list: tsv and json are written in UTF-8 only"},
+      {{"list", "-"}, "litdex-cli list: -: a datafile is read from a file"},
+      {{"--bogus"}, "litdex-cli: unknown option --bogus"},
+      {{"from-tsv", "--force=yes", "a.tsv", "b.lxf"},
+       "litdex-cli from-tsv: option --force takes no value\n"},
+      {{"format", "a.lxf", "--template"}, "litdex-cli format: option --template needs a value\n"},
   };
   for (const auto& c : named) {
     const CliRun r = Cli(c.words);
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.words);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
   }
   // A name that begins with '-' is given after "--".
   testing::WriteDatafile(dir.File("-odd.lxf"), {{"Abel", "1"}});
@@ -285,8 +292,10 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndNameTheWrongOption) {
   std::filesystem::current_path(cwd);
   EXPECT_EQ(odd.status, 0) << odd.err;
   EXPECT_EQ(Cli({"--version"}).out, "litdex-cli 3.64\n");
-  EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
-  EXPECT_NE(Cli({"dump", "-h"}).out.find("usage: litdex-cli dump FILE.lxf"), std::string::npos);
+  EXPECT_NE(Cli({"dump", "--help"}).out.find("usage: litdex-cli dump [--encoding E] FILE.lxf"),
+            std::string::npos);
+  EXPECT_NE(Cli({"dump", "-h"}).out.find("usage: litdex-cli dump [--encoding E] FILE.lxf"),
+            std::string::npos);
 }
 
 TEST_F(CliTest, DoublesErasesWithoutAskingAfterABackup) {
@@ -296,7 +305,8 @@ TEST_F(CliTest, DoublesErasesWithoutAskingAfterABackup) {
   const std::string before = ReadBytes(dir.File("d.lxf"));
   const CliRun titled = Cli({"doubles", "--title", dir.File("d.lxf")});
   EXPECT_EQ(titled.status, 0);
-  EXPECT_EQ(titled.err, "1 doubles erased\n");
+  // The pair erased: the record that stays, then the one that went.
+  EXPECT_EQ(titled.err, "3\tLee\t\tT\t0\tLee\t\tT\n1 doubles erased\n");
   EXPECT_EQ(titled.out, "");
   EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);
   EXPECT_EQ(Cli({"list", dir.File("d.lxf")}).out, "1\t2\tLee\n0\t4\tLee\n2\t3\tZed\n");
@@ -305,8 +315,15 @@ TEST_F(CliTest, DoublesErasesWithoutAskingAfterABackup) {
   EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), "--title"}).err, "0 doubles erased\n");
   EXPECT_EQ(ReadBytes(dir.File("d.lxf")), once);
   EXPECT_EQ(ReadBytes(dir.File("d.lxf.bak")), before);  // nothing erased, no new backup
-  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf")}).err, "1 doubles erased\n");
+  // Without --title a pair whose titles differ is kept all the same, unless asked.
+  EXPECT_EQ(Cli({"doubles", dir.File("d.lxf")}).err,
+            "1 pair with different titles kept (--ignore-title erases them)\n0 doubles erased\n");
+  EXPECT_EQ(ReadBytes(dir.File("d.lxf")), once);
+  EXPECT_EQ(Cli({"doubles", "--ignore-title", dir.File("d.lxf")}).err,
+            "1\tLee\t\tOther\t0\tLee\t\tT\n1 doubles erased\n");
+  EXPECT_EQ(Cli({"list", dir.File("d.lxf")}).out, "0\t2\tLee\n1\t3\tZed\n");
   EXPECT_EQ(Cli({"doubles", dir.File("d.lxf"), dir.File("x.lxf")}).status, 2);
+  EXPECT_EQ(Cli({"doubles", "--title", "--ignore-title", dir.File("d.lxf")}).status, 2);
 }
 
 TEST_F(CliTest, ReplaceWorksOnTheNamedFieldsAfterABackup) {
@@ -369,7 +386,7 @@ TEST_F(CliTest, AToolThatCannotBackUpChangesNothing) {
     io::InjectPathFault(dir.File("t.lxf.bak.tmp"), io::Op::kCreate, io::kAccessDenied);
     const CliRun r = Cli(words);
     EXPECT_EQ(r.status, 1) << words[0];
-    EXPECT_NE(r.err.find("Problem making the backup copy of the datafile"), std::string::npos);
+    EXPECT_EQ(r.err, "litdex-cli: " + dir.File("t.lxf.bak.tmp") + ": Permission denied\n");
     EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
   }
 }
@@ -385,8 +402,7 @@ TEST_F(CliTest, AToolRefusesADatafileItCannotWriteBeforeTheBackup) {
     const CliRun r = Cli(words);
     io::ClearFaults();
     EXPECT_EQ(r.status, 1) << words[0];
-    EXPECT_EQ(r.err, "litdex-cli: cannot write " + dir.File("t.lxf") + " (I/O error 5)\n")
-        << words[0];
+    EXPECT_EQ(r.err, "litdex-cli: " + dir.File("t.lxf") + ": Permission denied\n") << words[0];
     EXPECT_FALSE(io::Exists(dir.File("t.lxf.bak"))) << words[0];
     EXPECT_EQ(ReadBytes(dir.File("t.lxf")), before) << words[0];
   }

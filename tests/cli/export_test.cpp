@@ -65,11 +65,11 @@ TEST_F(ExportTest, AnOutputFileIsReplacedOnlyWhenTheExportIsWhole) {
   io::InjectFault(io::Op::kRead, 1, 100);  // the datafile cannot be read
   const CliRun unread = Export({"ris", path, "--output", out});
   EXPECT_EQ(unread.status, 1);
-  EXPECT_NE(unread.err.find("Problem reading datafile"), std::string::npos);
+  EXPECT_EQ(unread.err, "litdex-cli: " + path + ": Input/output error\n");
   io::InjectFault(io::Op::kWrite, 1, 101);  // the disk is full
   const CliRun unwritten = Export({"ris", path, "--output=" + out});
   EXPECT_EQ(unwritten.status, 1);
-  EXPECT_NE(unwritten.err.find("cannot write " + out + " (I/O error 101)"), std::string::npos);
+  EXPECT_EQ(unwritten.err, "litdex-cli: " + out + ".tmp: No space left on device\n");
   EXPECT_EQ(ReadBytes(out), "older export");
   EXPECT_FALSE(io::Exists(out + ".tmp"));
 }
@@ -81,7 +81,7 @@ TEST_F(ExportTest, UsageErrorsAndAMissingDatafile) {
       {path},
       {"pdf", path},
       {"ris", path, path},
-      {"ris", dir.File("notes.txt")},
+      {"ris", "-"},
       {"ris", path, "-k", ""},
       {"ris", path, "--count"},
       {"ris", path, "-o"},
@@ -97,7 +97,7 @@ TEST_F(ExportTest, UsageErrorsAndAMissingDatafile) {
   EXPECT_EQ(testing::AuthorsInFile(path), (std::vector<std::string>{"Zorn, Z.", "M\xFCller, K."}));
   const CliRun missing = Export({"ris", dir.File("gone.lxf")});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("Problem accessing datafile"), std::string::npos);
+  EXPECT_EQ(missing.err, "litdex-cli: " + dir.File("gone.lxf") + ": No such file or directory\n");
   EXPECT_NE(Export({"--help"}).out.find("usage: litdex-cli export"), std::string::npos);
   EXPECT_NE(Cli({"--help"}).out.find("export ris|bibtex|csl-json"), std::string::npos);
 }

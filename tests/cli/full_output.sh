@@ -13,7 +13,7 @@ for words in "list f.lxf" "dump f.lxf" "format f.lxf" "export ris f.lxf" "--help
   # shellcheck disable=SC2086
   "$cli" $words > /dev/full 2> err
   status=$?
-  if [ "$status" != 1 ] || ! grep -q 'cannot write the output' err; then
+  if [ "$status" != 1 ] || ! grep -qx 'litdex-cli: standard output: No space left on device' err; then
     echo "$words: exit $status, stderr: $(cat err)"
     fail=1
   fi

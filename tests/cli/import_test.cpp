@@ -57,14 +57,18 @@ TEST_F(CliImportTest, UsageErrorsAndRefusals) {
     const char* says;
   } rows[] = {
       {{"import", "pdf", dir.File("m.doc"), dir.File("i.lxf")}, 2, "not a kind of file to import"},
-      {{"import", "medline", dir.File("m.doc"), dir.File("i.txt")}, 2, "not a datafile name"},
+      {{"import", "medline", dir.File("m.doc"), dir.File("i.txt")},
+       2,
+       "a new datafile is named NAME.lxf"},
       {{"import", "medline", dir.File("m.doc")}, 2, "usage:"},
       {{"merge", "--records", "2-1", dir.File("s.lxf"), dir.File("i.lxf")}, 2, "--records"},
       {{"merge", "--records", "70000", dir.File("s.lxf"), dir.File("i.lxf")}, 2, "--records"},
       {{"merge", "--records", "1", dir.File("s.lxf"), dir.File("i.lxf")}, 2, "no record at"},
       {{"merge", dir.File("s.lxf"), dir.File("S.LXF")}, 2, "into itself"},
       {{"import", "medline", dir.File("s.lxf"), dir.File("s.lxf")}, 2, "into itself"},
-      {{"import", "dsi", dir.File("none.txt"), dir.File("i.lxf")}, 1, "Problem accessing file"},
+      {{"import", "dsi", dir.File("none.txt"), dir.File("i.lxf")},
+       1,
+       ": No such file or directory\n"},
   };
   for (const auto& row : rows) {
     const CliRun r = Cli(row.words);
@@ -82,9 +86,8 @@ TEST_F(CliImportTest, FailuresExitOneWithWholeRecords) {
   io::InjectFault(io::Op::kWrite, 2, io::kDiskWrite);
   CliRun r = Cli({"import", "medline", dir.File("m.doc"), dir.File("into.lxf")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Problem writing to datafile"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Code: 79"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("1 records imported"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "litdex-cli: " + dir.File("into.lxf") +
+                       ": No space left on device\n1 records imported\n");
   EXPECT_EQ(AuthorsInFile(dir.File("into.lxf")), (std::vector<std::string>{"Old", "A"}));
   EXPECT_EQ(ReadBytes(dir.File("into.lxf")).size(), 2 * kRecordSize);
 
@@ -96,8 +99,7 @@ TEST_F(CliImportTest, FailuresExitOneWithWholeRecords) {
     r = Cli({"import", kind, source, dir.File("into.lxf")});
     io::ClearFaults();
     EXPECT_EQ(r.status, 1) << kind;
-    EXPECT_NE(r.err.find("Problem reading the file to import"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("0 records imported"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "litdex-cli: " + source + ": Input/output error\n0 records imported\n");
   }
 
   // A datafile made for an import that fails before it takes a record is taken away again;
@@ -127,7 +129,7 @@ TEST_F(CliImportTest, FailuresExitOneWithWholeRecords) {
   io::InjectPathFault(dir.File("new.lxf"), io::Op::kCreate, io::kAccessDenied);
   r = Cli({"import", "medline", dir.File("m.doc"), dir.File("new.lxf")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Problem creating datafile"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "litdex-cli: " + dir.File("new.lxf") + ": Permission denied\n");
 }
 
 }  // namespace

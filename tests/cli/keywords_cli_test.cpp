@@ -79,16 +79,30 @@ TEST_F(KeywordsCliTest, IndexWritesTheProgramsBytesToAFileOrStandardOutput) {
 
 TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
   WriteBytes(dir.File("l.kwl"), "cell\r\n");
+  WriteBytes(dir.File("notes.txt"), "cell\n");
   const struct {
     const char* what;
     std::vector<std::string> words;
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"list missing", {"index", dir.File("b.lxf"), dir.File("no.kwl"), "-"}, 1, "cannot read"},
-      {"not a list", {"index", dir.File("b.lxf"), dir.File("l.txt"), "-"}, 2, "(NAME.kwl)"},
-      {"not a datafile", {"keywords", dir.File("b.txt"), dir.File("m.kwl")}, 2, "(NAME.lxf)"},
-      {"datafile missing", {"index", dir.File("no.lxf"), dir.File("l.kwl"), "-"}, 1, "Code: 1"},
+      {"list missing",
+       {"index", dir.File("b.lxf"), dir.File("no.kwl"), "-"},
+       1,
+       "litdex-cli: " + dir.File("no.kwl") + ": No such file or directory\n"},
+      {"not a list",
+       {"index", dir.File("b.lxf"), dir.File("l.txt"), "-"},
+       2,
+       "litdex-cli index: " + dir.File("l.txt") + ": not a keyword file name (NAME.kwl)\n"},
+      {"not a datafile",
+       {"keywords", dir.File("notes.txt"), dir.File("m.kwl")},
+       1,
+       "litdex-cli: " + dir.File("notes.txt") +
+           ": Not a datafile (its size is not a whole number of 2448-byte records)\n"},
+      {"datafile missing",
+       {"index", dir.File("no.lxf"), dir.File("l.kwl"), "-"},
+       1,
+       "litdex-cli: " + dir.File("no.lxf") + ": No such file or directory\n"},
       {"arguments", {"index", dir.File("b.lxf"), "-"}, 2, "usage: litdex-cli index"},
       {"over the datafile",
        {"index", "--force", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("b.lxf")},
@@ -106,7 +120,7 @@ TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
   io::InjectFault(io::Op::kWrite, 1, io::kDiskWrite);
   const CliRun full = Cli({"index", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("i.txt")});
   EXPECT_EQ(full.status, 1);
-  EXPECT_NE(full.err.find("Problem writing to index-file101"), std::string::npos);
+  EXPECT_EQ(full.err, "litdex-cli: " + dir.File("i.txt") + ".tmp: No space left on device\n");
   EXPECT_FALSE(io::Exists(dir.File("i.txt")));
   EXPECT_FALSE(io::Exists(dir.File("i.txt.tmp")));
   io::ClearFaults();
@@ -114,8 +128,7 @@ TEST_F(KeywordsCliTest, FailuresAndUsageErrorsHaveTheirExitStatus) {
   io::InjectPathFault(dir.File("b.lxf"), io::Op::kRead, 100);
   const CliRun unread = Cli({"index", dir.File("b.lxf"), dir.File("l.kwl"), dir.File("i.txt")});
   EXPECT_EQ(unread.status, 1);
-  EXPECT_NE(unread.err.find("Problem reading datafile"), std::string::npos) << unread.err;
-  EXPECT_NE(unread.err.find("Code: 63"), std::string::npos) << unread.err;
+  EXPECT_EQ(unread.err, "litdex-cli: " + dir.File("b.lxf") + ": Input/output error\n");
   EXPECT_FALSE(io::Exists(dir.File("i.txt")));
 }
 

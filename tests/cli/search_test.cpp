@@ -181,44 +181,52 @@ TEST_F(SearchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
 
   const CliRun missing = Search({"-k", "cell", dir.File("gone.lxf")});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("Problem accessing datafile"), std::string::npos);
+  EXPECT_EQ(missing.err, "litdex-cli: " + dir.File("gone.lxf") + ": No such file or directory\n");
 
   io::InjectFault(io::Op::kRead, 1, 100);
   const CliRun unread = Search({"-k", "cell", "--count", a});
   EXPECT_EQ(unread.status, 2);
   EXPECT_EQ(unread.out, "");
-  EXPECT_NE(unread.err.find("Problem reading datafile"), std::string::npos);
+  EXPECT_EQ(unread.err, "litdex-cli: " + a + ": Input/output error\n");
 
   EXPECT_NE(Search({"--help"}).out.find("usage: litdex-cli search"), std::string::npos);
   EXPECT_NE(Cli({"--help"}).out.find("search [options]"), std::string::npos);
 }
 
-TEST_F(SearchTest, OneFileIsSearchedAsFarAsItsRecordListReaches) {
-  // A datafile of more records than the list holds: the list (and so a one-file search) ends
-  // at 16380 with the load's warning; a search of several files reads every record. A file
-  // this large is also read in parts at once: the hits keep their order.
+TEST_F(SearchTest, AFileGivesTheSameHitsAloneAndBesideOthers) {
+  // A datafile of more records than the list holds is searched whole either way, with a
+  // warning: alone, the hits of the list in its order, then those beyond it in file order;
+  // beside another file, every hit in file order. A file this large is also read in parts at
+  // once: the hits keep their order.
   std::vector<Fields> many(16381, Fields{"Same, S.", "plain", ""});
   many[5] = {"Late, L.", "beyond", ""};
   many[9000] = {"Early, E.", "beyond", ""};
   many.back().title = "beyond the list";
   const std::string big = dir.File("big.lxf");
   WriteBytes(big, Records(many));
+  const std::string warning = "litdex-cli: " + big +
+                              ": 16381 records, more than the 16380 of the record list: all are "
+                              "searched, those beyond it after it, but the program lists only "
+                              "the first 16380\n";
   const CliRun one = Search({"-k", "beyond", big});
   EXPECT_EQ(one.status, 0);
-  EXPECT_EQ(one.out, "9000\t0\tEarly, E.\n5\t0\tLate, L.\n");
-  EXPECT_NE(one.err.find("16380"), std::string::npos);
+  EXPECT_EQ(one.out, "9000\t0\tEarly, E.\n5\t0\tLate, L.\n16380\t0\tSame, S.\n");
+  EXPECT_EQ(one.err, warning);
   const CliRun two = Search({"-k", "beyond", big, dir.File("a.lxf")});
   EXPECT_EQ(two.status, 0);
   EXPECT_EQ(two.out, big + "\t5\t0\tLate, L.\n" + big + "\t9000\t0\tEarly, E.\n" + big +
                          "\t16380\t0\tSame, S.\n");
+  EXPECT_EQ(two.err, warning);
+  EXPECT_EQ(Search({"-k", "beyond", "--count", big}).out, "3\n");
+  EXPECT_EQ(Search({"-k", "beyond", "--count", big, dir.File("a.lxf")}).out, "3\n");
   EXPECT_EQ(Search({"-k", "beyond", "--format", "--template", "A", big}).out,
-            "Early, E.\r\nLate, L.\r\n");
+            "Early, E.\r\nLate, L.\r\nSame, S.\r\n");
 
   io::InjectFault(io::Op::kRead, 40, 100);  // a read of some later part
   const CliRun failed = Search({"-k", "beyond", "--count", big});
   EXPECT_EQ(failed.status, 2);
   EXPECT_EQ(failed.out, "");
-  EXPECT_NE(failed.err.find("Problem reading datafile"), std::string::npos);
+  EXPECT_EQ(failed.err, warning + "litdex-cli: " + big + ": Input/output error\n");
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "data/io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
@@ -110,6 +116,99 @@ TEST(FaultInjection, FailsTheNextOperationOnAPath) {
   EXPECT_FALSE(f.Open(dir.File("b"), File::Mode::kReadOnly));
   EXPECT_EQ(TakeError(), 5);
   EXPECT_TRUE(f.Open(dir.File("b"), File::Mode::kReadOnly));
+}
+
+// What a message needs beyond the error number: the path as the caller gave it and the reason,
+// the system's for an errno, the layer's own for its conditions, an errno's for a fault.
+TEST(LastFailure, KeepsThePathAndTheReasonOfEachKindOfFailure) {
+  MessageRecorder rec;
+  TempDir dir;
+  testing::WriteBytes(dir.File("short"), "abc");
+  ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0777), 0);
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0666), 0);
+  const struct {
+    const char* what;
+    std::string path;
+    std::function<bool(File&)> fail;
+    int error;
+    const char* text;
+  } cases[] = {
+      {"missing", dir.File("none"),
+       [&](File& f) { return f.Open(dir.File("none"), File::Mode::kReadOnly); }, kFileNotFound,
+       "No such file or directory"},
+      {"directory", dir.File("sub"),
+       [&](File& f) { return f.Open(dir.File("sub"), File::Mode::kReadOnly); }, kAccessDenied,
+       "Is a directory"},
+      {"fifo", dir.File("fifo"),
+       [&](File& f) { return f.Open(dir.File("fifo"), File::Mode::kReadOnly); }, kAccessDenied,
+       "Not a regular file"},
+      {"short read", dir.File("short"),
+       [&](File& f) {
+         char buf[10];
+         return f.Open(dir.File("short"), File::Mode::kReadOnly) && f.Read(buf, sizeof buf);
+       },
+       kDiskRead, "Unexpected end of file"},
+      {"fault", dir.File("short"),
+       [&](File& f) {
+         InjectPathFault(dir.File("short"), Op::kWrite, kDiskWrite);
+         return f.Open(dir.File("short"), File::Mode::kReadWrite) && f.Write("x", 1);
+       },
+       kDiskWrite, "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    File f;
+    EXPECT_FALSE(c.fail(f));
+    EXPECT_EQ(TakeError(), c.error);
+    const Failure failure = LastFailure();  // kept after the error was taken
+    EXPECT_EQ(failure.error, c.error);
+    EXPECT_EQ(failure.path, c.path);
+    EXPECT_EQ(FailureText(failure), c.text);
+  }
+}
+
+TEST(LastFailure, AHelperThreadsFailureIsToldByTheThreadThatChecksIt) {
+  MessageRecorder rec;
+  TempDir dir;
+  int error = 0;
+  std::thread helper([&] {
+    File f;
+    f.Open(dir.File("none"), File::Mode::kReadOnly);
+    error = TakeError();
+  });
+  helper.join();
+  EXPECT_EQ(PendingError(), 0);
+  SetError(error);  // as a scan hands its helper's error on
+  EXPECT_EQ(LastFailure().path, dir.File("none"));
+  EXPECT_EQ(FailureText(LastFailure()), "No such file or directory");
+  // An error of another number is one of its own, of no known file.
+  SetError(kDiskRead);
+  EXPECT_EQ(LastFailure().path, "");
+  EXPECT_EQ(FailureText(LastFailure()), "Input/output error");
+  TakeError();
+}
+
+TEST(TextReader, ReadsStandardInputWhateverItIs) {
+  MessageRecorder rec;
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::write(pipeEnds[1], "one\r\ntwo", 8), 8);
+  ::close(pipeEnds[1]);
+  const int saved = ::dup(STDIN_FILENO);
+  ::dup2(pipeEnds[0], STDIN_FILENO);
+  ::close(pipeEnds[0]);
+  std::vector<std::string> lines;
+  TextReader r;
+  const bool opened = r.OpenStandardInput();
+  std::string line;
+  while (opened && r.ReadLine(line)) lines.push_back(line);
+  r.Close();
+  const bool stillOpen = ::fcntl(STDIN_FILENO, F_GETFD) != -1;  // the process's own
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(stillOpen);
 }
 
 TEST(TextReader, SplitsCrLfLfAndCrLinesAndKeepsALastLineWithoutEnd) {
