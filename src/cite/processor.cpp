@@ -127,17 +127,17 @@ std::string ProcessorInput(const std::string& locale) {
 
 const char* ClipboardFilter() {
   return R"(-- Both forms of the reference list from one run: the plain text, a NUL, then HTML in
--- which each entry is one paragraph (a numeric style's number and text stay on one line).
-local function one_paragraph(div)
-  if div.classes:includes('csl-entry') then
-    return pandoc.Div({pandoc.Para(pandoc.utils.blocks_to_inlines(div.content, {pandoc.Space()}))},
-                      div.attr)
+-- which a numeric style's number and text are one paragraph (as pasted text should be), not the
+-- two blocks the HTML writer makes of them.
+local function unwrap(span)
+  if span.classes:includes('csl-left-margin') or span.classes:includes('csl-right-inline') then
+    return span.content
   end
 end
 
 function Pandoc(doc)
   local plain = pandoc.write(doc, 'plain', PANDOC_WRITER_OPTIONS)
-  local flat = pandoc.walk_block(pandoc.Div(doc.blocks), {Div = one_paragraph})
+  local flat = pandoc.walk_block(pandoc.Div(doc.blocks), {Span = unwrap})
   local html = pandoc.write(pandoc.Pandoc(flat.content, doc.meta), 'html', PANDOC_WRITER_OPTIONS)
   return pandoc.Pandoc({pandoc.RawBlock('plain', plain .. '\0' .. html)})
 end

@@ -3,6 +3,7 @@
 // formatted by one run of the citation processor, whatever the number of records.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cite/processor.h"
@@ -11,9 +12,13 @@
 namespace litdex {
 
 struct ReferenceRequest {
+  ReferenceRequest(std::string style, std::string locale = {},
+                   ReferenceFormat format = ReferenceFormat::kText)
+      : style(std::move(style)), locale(std::move(locale)), format(format) {}
+
   std::string style;   // a short name of the style repository or a path to a .csl file
   std::string locale;  // empty: the style's own, else the environment's, else en-US
-  ReferenceFormat format = ReferenceFormat::kText;
+  ReferenceFormat format;
 };
 
 enum class CiteProblem {

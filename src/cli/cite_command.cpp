@@ -88,13 +88,13 @@ int RunCite(const Command& command, const std::vector<std::string>& words) {
   std::string out = Value(request, {"-o", "--output"});
   if (out == "-") out.clear();
   if (!out.empty()) {
-    const auto format = FormatOfPath(out);
-    if (!format) return usage(Windows1252ToUtf8(MessageText(189)) + out);
-    cite.format = *format;
     // A reference list over a datafile would replace the user's records with text.
     for (const std::string& path : request.arguments) {
       if (RefusedAsInput(out, {path}, "a datafile cited")) return kExitUsage;
     }
+    const auto format = FormatOfPath(out);
+    if (!format) return usage(Windows1252ToUtf8(MessageText(189)) + out);
+    cite.format = *format;
   }
   // The style, the locale and the processor are looked at before a record is read.
   const CiteSetup setup = PrepareCitation(cite);

@@ -97,8 +97,8 @@ std::optional<litdex::LocalTime> ParseClock(const std::string& text) {
                   &t.minute, &t.second, &tail) != 6) {
     return std::nullopt;
   }
-  const bool valid = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 &&
-                     t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+  const bool valid = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+                     t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
                      t.minute <= 59 && t.second >= 0 && t.second <= 59;
   return valid ? std::optional<litdex::LocalTime>(t) : std::nullopt;
 }
@@ -169,8 +169,7 @@ int main(int argc, char** argv) {
   // Both directories are taken as given on the command line, before changing into one.
   std::error_code cwdError;
   const std::string windir = litdex::WithSeparator(
-      std::filesystem::absolute(options.windir.empty() ? options.workdir : options.windir,
-                                cwdError)
+      std::filesystem::absolute(options.windir.empty() ? options.workdir : options.windir, cwdError)
           .string());
   if (!options.workdir.empty()) std::filesystem::current_path(options.workdir, cwdError);
   if (cwdError) return Usage("cannot use the working directory " + options.workdir);

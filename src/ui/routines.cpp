@@ -113,6 +113,11 @@ ExitRoutine& Exit() {
   return routine;
 }
 
+FormattedClipboardRoutine& FormattedClipboard() {
+  static FormattedClipboardRoutine routine = QtSetClipboardFormatted;
+  return routine;
+}
+
 }  // namespace
 
 void InstallDesktopRoutines() {
@@ -144,10 +149,6 @@ void SetClipboardRoutines(ClipboardRoutines routines) {
 std::optional<std::string> ClipboardText() { return Clipboard().text(); }
 void SetClipboardText(const std::string& text) { Clipboard().setText(text); }
 
-FormattedClipboardRoutine& FormattedClipboard() {
-  static FormattedClipboardRoutine routine = QtSetClipboardFormatted;
-  return routine;
-}
 void SetFormattedClipboardRoutine(FormattedClipboardRoutine routine) {
   Replace(FormattedClipboard(), std::move(routine), {QtSetClipboardFormatted});
 }
