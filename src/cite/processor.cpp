@@ -88,8 +88,6 @@ std::optional<ReferenceFormat> FormatOfPath(const std::string& path) {
   return std::nullopt;
 }
 
-const char* FormatExtensions() { return ".txt, .html, .md, .rtf, .odt, .docx, .tex"; }
-
 std::string FindProcessor() {
   const std::string own = Environment("LITDEX_PANDOC");
   if (!own.empty()) return IsExecutableFile(own) ? own : std::string();

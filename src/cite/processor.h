@@ -25,8 +25,6 @@ enum class ReferenceFormat {
 // The format a file name asks for by its extension (any case): .txt, .html (.htm), .md, .rtf,
 // .odt, .docx, .tex; a name without an extension is text. Nullopt for any other extension.
 std::optional<ReferenceFormat> FormatOfPath(const std::string& path);
-// The extensions, for messages: ".txt, .html, .md, .rtf, .odt, .docx, .tex".
-const char* FormatExtensions();
 
 // $LITDEX_PANDOC when set (a path), else the first executable "pandoc" on $PATH; empty when
 // there is none.
