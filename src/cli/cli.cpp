@@ -206,6 +206,30 @@ const std::vector<Command>& Commands() {
        "Prints \"N records exported\" to standard error. The datafile is opened for\n"
        "reading only.",
        {"output"}, {}, 0, nullptr, RunExport, false, true},
+      {"cite", "cite --style STYLE [search options] FILE.lxf... [-o OUT]",
+       "Writes the records of datafiles as a reference list in a citation style (CSL),\n"
+       "formatted by pandoc's citeproc in one run over all of them: each datafile's records\n"
+       "in the order of its record list, as export csl-json writes them. The order of the\n"
+       "list is the style's own: author-date styles sort it, numeric styles number the\n"
+       "records in that order.\n"
+       "  --style STYLE       a style of the installed repository by its short name (apa,\n"
+       "                      vancouver, nature, ieee, chicago-author-date, ...) or the path\n"
+       "                      of a .csl file\n"
+       "  --locale L          the language: en-US, de-DE, fr, ...; default the style's own,\n"
+       "                      else that of LC_ALL, LC_MESSAGES or LANG, else en-US\n"
+       "  -o, --output OUT    write to OUT (replaced only once complete) instead of standard\n"
+       "                      output; its extension gives the format: .txt (also standard\n"
+       "                      output), .html, .md, .rtf, .odt, .docx or .tex\n"
+       "The search options of search (-k, -f, --and, --or, --not, --case-sensitive,\n"
+       "--whole-word, --ignore-accents, --type, --status) choose which records; without a key\n"
+       "every record that passes the filters is cited. Prints \"N records formatted\" to\n"
+       "standard error. The datafiles are opened for reading only.\n"
+       "litdex-cli cite --list-styles [WORD] lists the installed styles, a name and a title a\n"
+       "line, or those whose name or title holds WORD (letter case aside).\n"
+       "Exit status 0 when the list was written, 1 when a file could not be read or written or\n"
+       "pandoc is missing or failed, 2 for a usage error (an unknown style or locale too).\n"
+       "Needs: apt-get install pandoc citation-style-language-styles.",
+       {"style", "locale", "output"}, {"list-styles"}, 0, nullptr, RunCite, false, true},
   };
   // clang-format on
   return commands;

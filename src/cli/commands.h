@@ -44,5 +44,6 @@ int RunMakeCorpus(const Command& command, const std::vector<std::string>& words)
 int RunDoubles(const Arguments& args);
 int RunReplace(const Arguments& args);
 int RunExport(const Command& command, const std::vector<std::string>& words);
+int RunCite(const Command& command, const std::vector<std::string>& words);
 
 }  // namespace litdex::cli

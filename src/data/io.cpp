@@ -901,6 +901,22 @@ bool SyncDirectory(const std::string& directory) {
   return Succeed();
 }
 
+bool MakePrivateDirectory(const std::string& prefix, std::string& path) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = tmp && *tmp == '/' ? tmp : "/tmp";
+  if (pattern.back() != '/') pattern += '/';
+  pattern += prefix + "XXXXXX";
+  if (Injected(Op::kCreate, pattern)) return false;
+  if (!::mkdtemp(pattern.data())) return FailFromErrno(pattern);
+  path = pattern + '/';
+  return Succeed();
+}
+
+bool RemoveDirectory(const std::string& path) {
+  if (Injected(Op::kErase, path)) return false;
+  return ::rmdir(path.c_str()) == 0 ? Succeed() : FailFromErrno(path);
+}
+
 bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
   entries.clear();
   if (Injected(Op::kList, directory)) return false;

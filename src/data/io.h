@@ -276,6 +276,11 @@ void CopyMode(const std::string& from, const std::string& to);
 bool MakeDirectories(const std::string& path);
 // Syncs a directory, so that a rename inside it survives a crash.
 bool SyncDirectory(const std::string& directory);
+// Makes a new directory of this user's alone (mode 0700) in $TMPDIR, else /tmp, named from
+// `prefix`; its path, ending in '/', goes into `path`.
+bool MakePrivateDirectory(const std::string& prefix, std::string& path);
+// Removes an empty directory.
+bool RemoveDirectory(const std::string& path);
 
 struct DirEntry {
   std::string name;

@@ -89,6 +89,23 @@ const std::map<int, const char*>& Table() {
       {130, "Problem creating ASCII file\nI/O Error # "},
       {170, "Another program has changed this datafile since its records were listed here, so "
             "nothing was done: the records are listed anew from the file as it is now.\n\n"},
+      // Citation styles, and the processor (pandoc) that formats reference lists in them.
+      {180, "The citation processor pandoc is not installed. Install it with: apt-get install "
+            "pandoc citation-style-language-styles"},
+      {181, "No citation styles are installed. Install them with: apt-get install "
+            "citation-style-language-styles"},
+      {182, "This citation style is not installed (apt-get install citation-style-language-styles "
+            "installs the style repository; a .csl file can be given by its path): "},
+      {183, "This file is no citation style (CSL): "},
+      {184, "This citation style is based on another one that is not installed (apt-get install "
+            "citation-style-language-styles): "},
+      {185, "A citation style's name cannot begin with '-': "},
+      {186, "No locale of citation-style-language-locales is for this language: "},
+      {187, "Problem writing the records for the citation processor\nI/O Error # "},
+      {188, "The citation processor could not make the reference list:\n"},
+      {189, "A reference list can be saved as .txt, .html, .md, .rtf, .odt, .docx or .tex, not as "},
+      {190, "Problem writing reference list file\nI/O Error # "},
+      {191, "Problem writing the citation style choice\nI/O Error # "},
       {140, "Not every record could be imported: the record list holds at most 16380 records, "
             "and it is full. The records already in the datafile are kept.\nRecords imported: "},
       {150, "Problem reading the file to import\nI/O Error # "},

@@ -8,6 +8,7 @@
 #include "app/edit_font.h"
 #include "app/file_name_dialogs.h"
 #include "app/shell_dialogs.h"
+#include "cite/reference_list_dialog.h"
 #include "data/datafile.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -112,7 +113,14 @@ RecordManagerDialog::RecordManagerDialog(ui::Window* parent)
     : RecordManagerDialog(parent, kManageMode) {}
 
 RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode)
-    : RecordManagerDialog(parent, mode, kSelectTemplate) {}
+    : RecordManagerDialog(parent, mode, kSelectTemplate) {
+  // Reference lists of the selected records, on the list's own context menu: the right button
+  // on the dialog's surface stays Edit.
+  SetContextMenu(kList, [this] {
+    return ReferenceListMenu(*this, List(kList).SelectedLines().size(),
+                             [this](const auto& use) { WithSelectedRecords(use); });
+  });
+}
 
 RecordManagerDialog::RecordManagerDialog(ui::Window* parent, const Mode& mode,
                                          const ui::DialogTemplate& dialogTemplate)
@@ -567,6 +575,23 @@ void RecordManagerDialog::Print() {
     CloseDatafile(app.datafile);
   }
   EndPrintJob();
+}
+
+void RecordManagerDialog::WithSelectedRecords(
+    const std::function<void(const std::vector<LitRecord>&)>& use) {
+  if (busy_) return;
+  const std::vector<int> lines = SelectionList();
+  if (lines.empty()) return;
+  const Busy busy(*this);
+  if (!OpenForLines()) return;
+  std::vector<LitRecord> records;
+  records.reserve(lines.size());
+  const RecordLoop loop = EachRecord(lines, 41, [&] {
+    records.push_back(*App().currentRecord);
+    return true;
+  });
+  CloseDatafile(App().datafile);
+  if (loop == RecordLoop::kDone) use(records);
 }
 
 void RecordManagerDialog::Options() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/record.h"
 #include "ui/progress_dialog.h"
 #include "ui/pump.h"
 
@@ -84,6 +85,9 @@ class RecordManagerDialog : public ui::ProgressDialog {
   void Help();
   void Leave();
   void OutOfSpace();
+  // The selected records, read with the gauge, handed to `use` while the commands are off;
+  // nothing is handed on after a failed read (reported) or without a selection (a beep).
+  void WithSelectedRecords(const std::function<void(const std::vector<LitRecord>&)>& use);
 
   // The caption and the lines, with line 0 selected and its details.
   void ShowLines();

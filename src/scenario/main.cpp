@@ -66,6 +66,8 @@ double quotes with \" \\ \n \r \t):
   toggle ID N...             flip lines of a multiple-selection list
   dblclick ID N              double-click a line of a list
   rclick                     release the right button over the dialog surface
+  menu ID "ITEM"             open the control's context menu (right button on it) and
+                             choose the item, e.g. menu 151 "&Copy as reference list"
   close                      close the target as its system menu would
   wait MS                    let the program run (for what truly takes time: a line that
                              acts on a control waits by itself while the control is

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "data/messages.h"
 #include "data/text_codec.h"
@@ -73,7 +74,7 @@ const std::map<std::string, const char*>& Usages() {
       {"dump", "dump"},
       {"clipboard", "clipboard \"TEXT\""},
       {"raise", "raise NAME [N]"},
-      {"menu", "menu \"MENU\" \"ITEM\""},
+      {"menu", "menu \"MENU\" \"ITEM\" (an editor's menu bar) or menu ID \"ITEM\""},
       {"insert", "insert ID \"TEXT\""},
       {"mark", "mark ID \"TEXT\""},
   };
@@ -134,7 +135,7 @@ bool WellFormed(const ScriptLine& line) {
            std::any_of(std::begin(kKeyWords), std::end(kKeyWords),
                        [&](const char* word) { return line.IsWord(1, word); });
   }
-  if (verb == "menu") return n == 2 && text(0) && text(1);
+  if (verb == "menu") return n == 2 && (text(0) || number(0)) && text(1);
   if (verb == "raise") {
     return (n == 1 || (n == 2 && line.Number(1).value_or(0) >= 1)) && !args[0].quoted;
   }
@@ -213,6 +214,14 @@ void Runner::Install() {
                               QGuiApplication::clipboard()->setText(
                                   QString::fromStdString(Utf8(text)));
                             }});
+  // A formatted text shows as its plain form; its HTML goes to the clipboard beside it.
+  ui::SetFormattedClipboardRoutine([this](const std::string& text, const std::string& html) {
+    Print("clipboard " + QuotedUtf8(text));
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setHtml(QString::fromStdString(html));
+    QGuiApplication::clipboard()->setMimeData(data);
+  });
   ui::SetProgramStartRoutine([this](const std::string& program) {
     Print("exec " + Quoted(program));
     return true;
@@ -340,6 +349,12 @@ bool Runner::RunLine(const ScriptLine& line) {
       Fail("waited for " + name + (top ? ", but " + top->Name() + " is on top" : std::string()),
            kStatusTimeout);
     }
+    return false;
+  }
+  // A window whose context-menu command is still at work (letting events through) takes no
+  // line, as a user waits for it; the dialogs the command opens do.
+  if (top && top == atWork_ && line.verb != "wait") {
+    if (TimedOut()) Fail(top->Name() + " is still at work", kStatusTimeout);
     return false;
   }
   if (line.verb == "raise") return Raise(line);
@@ -476,6 +491,12 @@ bool Runner::RunDialogAction(const ScriptLine& line, ui::Dialog& target) {
     return target.DoubleClickItem(id, static_cast<int>(line.Number(1).value_or(-1)));
   }
   if (verb == "rclick") return target.RightClick();
+  if (verb == "menu" && !line.args[0].quoted) {
+    ui::Window* const before = std::exchange(atWork_, &target);
+    const bool chosen = target.ChooseContextMenuItem(id, Bytes(line.args[1].text));
+    atWork_ = before;
+    return chosen;
+  }
   if (verb == "dump") {
     for (const std::string& d : target.Dump()) Print("  " + d);
     return true;

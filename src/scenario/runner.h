@@ -69,6 +69,7 @@ class Runner {
   ui::Window* target_ = nullptr;
   std::string targetName_;
   std::vector<ui::Window*> opened_;  // windows whose set-up is done and that show
+  ui::Window* atWork_ = nullptr;     // the window whose context-menu command is running
 };
 
 }  // namespace litdex::scenario

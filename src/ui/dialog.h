@@ -20,6 +20,7 @@
 class QEventLoop;
 class QFont;
 class QString;
+class QPoint;
 
 namespace litdex::ui {
 
@@ -39,6 +40,13 @@ enum class Notification {
 
 // The keys a test or script can press on a control.
 enum class Key { kEnter, kEscape, kTab };
+
+// A line of a control's context menu.
+struct MenuItem {
+  std::string text;  // "&" marks the mnemonic; empty for a separator
+  std::function<void()> chosen;
+  bool enabled = true;
+};
 
 inline constexpr int kCommandOk = 1;
 inline constexpr int kCommandCancel = 2;
@@ -101,6 +109,8 @@ class Dialog : public Window {
   bool DoubleClickItem(int id, int line);
   // Releases the right mouse button over the dialog's surface, outside every control.
   bool RightClick();
+  // Opens the control's context menu and chooses the line of that text, as a click on it would.
+  bool ChooseContextMenuItem(int id, std::string_view text);
   // One line per control in template order: id, kind, state words, text (UTF-8, escaped).
   std::vector<std::string> Dump() const;
 
@@ -155,6 +165,9 @@ class Dialog : public Window {
   void OnRightButtonUp(void (D::*method)()) {
     rightButtonUp_ = Bound(method);
   }
+  // A context menu for the control (the right button or the menu key on it), its lines made
+  // anew each time it opens, so that they follow the dialog's state.
+  void SetContextMenu(int id, std::function<std::vector<MenuItem>()> items);
   // Enter pressed in an edit: the handler takes the key instead of the default button (or,
   // in a multi-line edit with kWantReturn, instead of the new line).
   template <class D, class... A>
@@ -205,12 +218,14 @@ class Dialog : public Window {
   void EnterPressed();
   void EscapePressed();
   void RightButtonReleased();
+  void ShowContextMenu(int id, const QPoint& at);
   bool EnterInEdit(int id);
 
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::pair<int, Notification>, Handler> handlers_;
   std::map<int, Handler> timerHandlers_;
   std::map<int, Handler> enterHandlers_;
+  std::map<int, std::function<std::vector<MenuItem>()>> contextMenus_;
   Handler rightButtonUp_;
   QEventLoop* loop_ = nullptr;
   bool alive_ = true;

@@ -131,10 +131,19 @@ int ListControl::AddLines(const std::vector<std::string>& lines) {
   const int fitting = std::min(room, static_cast<int>(lines.size()));
   QStringList texts;
   texts.reserve(fitting);
-  for (int i = 0; i < fitting; ++i) texts.push_back(ToQt(lines[i]));
+  for (int i = 0; i < fitting; ++i) {
+    texts.push_back(control_->names ? QString::fromStdString(NameToUtf8(lines[i]))
+                                    : ToQt(lines[i]));
+  }
   {
     const QSignalBlocker blocker(list_);
+    const int first = list_->count();
     list_->addItems(texts);
+    // Name lines keep their bytes beside the text they show, as Insert's do.
+    for (int i = 0; control_->names && i < fitting; ++i) {
+      list_->item(first + i)->setData(
+          Qt::UserRole, QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size())));
+    }
   }
   if (fitting < static_cast<int>(lines.size())) {
     dialog_->Notify(control_->entry.id, Notification::kOutOfSpace);

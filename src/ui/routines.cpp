@@ -56,6 +56,13 @@ void QtSetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(Windows1252ToUtf8(text)));
 }
 
+void QtSetClipboardFormatted(const std::string& utf8Text, const std::string& html) {
+  auto* data = new QMimeData;  // the clipboard takes it
+  data->setText(QString::fromStdString(utf8Text));
+  data->setHtml(QString::fromStdString(html));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
 // The one program the system starts is the Control Panel, for its printer settings: the
 // desktop's printer tool when there is one, else the CUPS pages in the browser.
 bool StartPrinterSettings(const std::string&) {
@@ -113,6 +120,11 @@ ExitRoutine& Exit() {
   return routine;
 }
 
+FormattedClipboardRoutine& FormattedClipboard() {
+  static FormattedClipboardRoutine routine = QtSetClipboardFormatted;
+  return routine;
+}
+
 }  // namespace
 
 void InstallDesktopRoutines() {
@@ -143,6 +155,13 @@ void SetClipboardRoutines(ClipboardRoutines routines) {
 }
 std::optional<std::string> ClipboardText() { return Clipboard().text(); }
 void SetClipboardText(const std::string& text) { Clipboard().setText(text); }
+
+void SetFormattedClipboardRoutine(FormattedClipboardRoutine routine) {
+  Replace(FormattedClipboard(), std::move(routine), {QtSetClipboardFormatted});
+}
+void SetClipboardFormatted(const std::string& utf8Text, const std::string& html) {
+  FormattedClipboard()(utf8Text, html);
+}
 
 void SetProgramStartRoutine(ProgramStartRoutine routine) {
   Replace(Starter(), std::move(routine), {StartPrinterSettings});

@@ -52,6 +52,12 @@ struct ClipboardRoutines {
 void SetClipboardRoutines(ClipboardRoutines routines);
 std::optional<std::string> ClipboardText();
 void SetClipboardText(const std::string& text);
+// A formatted text on the clipboard in two forms at once, plain text and HTML (both UTF-8), for
+// programs that take either.
+using FormattedClipboardRoutine =
+    std::function<void(const std::string& utf8Text, const std::string& html)>;
+void SetFormattedClipboardRoutine(FormattedClipboardRoutine routine);
+void SetClipboardFormatted(const std::string& utf8Text, const std::string& html);
 
 // Starts a program by its old name ("CONTROL.EXE"); false when nothing could be started.
 using ProgramStartRoutine = std::function<bool(const std::string& program)>;

@@ -21,6 +21,7 @@ TEST(HelpText, HasASectionForEveryHelpKeyword) {
                               "Abstract",
                               "Add record",
                               "Check keywords",
+                              "Citation style",
                               "Doubles",
                               "Find and Replace",
                               "Import records",

@@ -3,6 +3,7 @@
 #
 #   NAME.scn     the script; lines "#! options: ...", "#! args: ..." and "#! status: N" give
 #                litdex-scenario's options, the program's arguments and the expected exit status;
+#                "#! requires: PROGRAM..." skips it (exit 77) where a program is not installed;
 #                $WORK in it stands for the working directory
 #   NAME.out     the expected transcript; $WORK stands for the working directory (no '/' after)
 #   NAME.files/  copied into the working directory first (optional)
@@ -18,6 +19,10 @@ script=$(realpath "$2")
 dir=$(dirname "$script")
 name=$(basename "$script" .scn)
 cli=$(dirname "$runner")/litdex-cli
+
+for program in $(sed -n 's/^#! requires: //p' "$script"); do
+  command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
+done
 
 # Lower-case digits only, so that titles (which show the path lower-cased) match as well.
 work=/tmp/litdex-scn-$$-$RANDOM
