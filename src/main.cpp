@@ -32,16 +32,17 @@ int main(int argc, char** argv) {
     return std::cout ? 0 : 1;
   }
   if (!early.error.empty()) return UsageError(early.error);
+  // Without a display the window system would abort before it could say what was wrong.
+  if (!early.unknown.empty()) return UsageError("unknown option " + early.unknown.front());
   if (!early.open.empty() && !litdex::io::Exists(early.open)) {
     std::cerr << "litdex: no such datafile: " << early.open << "\n";
     return 1;
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("io.github.litdex.litdex");
-  // Qt has taken its own options out of argv by now: what is left unknown is an error.
+  // Qt has taken its own options out of argv by now.
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const litdex::ProgramArguments parsed = litdex::ParseProgramArguments(arguments);
-  if (!parsed.unknown.empty()) return UsageError("unknown option " + parsed.unknown.front());
   if (parsed.desktop) {
     // The desktop starts programs in the home directory, which the settings, the search history
     // and the search results would litter: they go to the data directory instead. Names on the

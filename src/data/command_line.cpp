@@ -20,6 +20,32 @@ void Fail(ProgramArguments& parsed, const std::string& error) {
   if (parsed.error.empty()) parsed.error = error;
 }
 
+// The options the window system (Qt) takes out of the command line itself.
+struct ToolkitOption {
+  std::string_view name;
+  bool valued;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},       {"qmljsdebugger", true},      {"qwindowgeometry", true},
+    {"qwindowicon", true},  {"qwindowtitle", true},       {"session", true},
+    {"display", true},      {"geometry", true},           {"style", true},
+    {"stylesheet", true},   {"reverse", false},           {"nograb", false},
+    {"dograb", false},      {"widgetcount", false},       {"sync", false},
+};
+
+// The window system's option a word is ("-platform", "--style=fusion"), or none.
+const ToolkitOption* ToolkitOptionOf(std::string_view word, bool& valueAttached) {
+  word.remove_prefix(word.starts_with("--") ? 2 : 1);
+  const size_t equals = word.find('=');
+  valueAttached = equals != std::string_view::npos;
+  const std::string_view name = word.substr(0, equals);
+  for (const ToolkitOption& option : kToolkitOptions) {
+    if (option.name == name && (option.valued || !valueAttached)) return &option;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments) {
@@ -55,7 +81,12 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
           value = word.substr(name.size() + 1);
         }
       }
-      if (!option) {
+      bool valueAttached = false;
+      if (const ToolkitOption* toolkit = option ? nullptr : ToolkitOptionOf(word, valueAttached)) {
+        parsed.toolkit.push_back(word);
+        if (toolkit->valued && !valueAttached && i + 1 < arguments.size())
+          parsed.toolkit.push_back(arguments[++i]);
+      } else if (!option) {
         parsed.unknown.push_back(word);
       } else if (!hasValue) {
         // The last word: a desktop's "--open %f" started without a file (from its menu).
@@ -87,7 +118,7 @@ std::vector<std::string> AnchoredArguments(const ProgramArguments& parsed,
 }
 
 std::string ProgramUsage() {
-  return "usage: litdex [--desktop] [--open FILE.lxf] [--keywords FILE.kwl] [FILE.LXF]\n"
+  return "usage: litdex [--desktop] [--open FILE.lxf] [--keywords FILE.kwl] [FILE.lxf]\n"
          "\n"
          "Litdex, the scientific literature manager. Without arguments it starts with the\n"
          "datafile and keyword list it had when it was last quit (kept in LITDEX36.INI of the\n"
@@ -95,8 +126,8 @@ std::string ProgramUsage() {
          "datafile in the data directory, $XDG_DATA_HOME/litdex (else ~/.local/share/litdex).\n"
          "The working directory is the current directory, or with --desktop the data directory.\n"
          "\n"
-         "  FILE.LXF            a first argument whose extension is .LXF in capitals names the\n"
-         "                      datafile to start with; any other argument is ignored\n"
+         "  FILE.lxf            a first argument whose extension is .lxf in any letter case\n"
+         "                      names the datafile to start with; any other is ignored\n"
          "  --open FILE         the datafile to start with, whatever the letter case of its\n"
          "                      .lxf (the desktop's way to open a datafile)\n"
          "  --keywords FILE     the keyword list to start with (a .kwl file)\n"

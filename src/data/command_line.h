@@ -14,7 +14,8 @@ struct ProgramArguments {
   std::string open;      // --open FILE: a datafile, whatever the case of its ".lxf"
   std::string keywords;  // --keywords FILE: a keyword list, whatever the case of its ".kwl"
   std::vector<std::string> plain;    // every other argument, in order
-  std::vector<std::string> unknown;  // options that are not ours (they may be Qt's)
+  std::vector<std::string> toolkit;  // the window system's own options, with their values
+  std::vector<std::string> unknown;  // options that are neither ours nor the window system's
   std::string error;  // the first usage error of our own options; empty when there is none
 
   bool Valid() const { return error.empty() && unknown.empty(); }
@@ -22,7 +23,10 @@ struct ProgramArguments {
   bool NamesNoFile() const { return open.empty() && keywords.empty() && plain.empty(); }
 };
 
-// Reads the arguments (without the program name). "--" ends the options. --open or --keywords
+// Reads the arguments (without the program name). "--" ends the options. The window system's own
+// options (-platform NAME, -style NAME, -reverse, ... with one dash or two) are set aside with
+// their values, so that every other unknown option is a usage error before any window system is
+// started. --open or --keywords
 // as the last word names nothing, as a desktop's "litdex --open %f" comes when it starts the
 // program without a file. The scan goes on past a usage error, so that --help is seen wherever
 // it stands.

@@ -41,8 +41,10 @@ std::string Absolute(const std::string& workingDirectory, const std::string& dir
 }
 
 // --open and --keywords name the datafile and keyword list to start with; without --open, a
-// ".LXF" first plain argument names the datafile. A command line with a usage error keeps to
-// the rule for its first argument alone.
+// first plain argument ending in ".lxf" in any letter case names the datafile (the old system
+// handed its programs upper-cased command lines, so its ".LXF" test took every datafile; Linux
+// names keep their case). A command line with a usage error keeps to the rule for its first
+// argument alone.
 void ApplyCommandLine(const StartupInput& input, Settings& settings) {
   if (input.arguments.empty()) return;
   const ProgramArguments parsed = ParseProgramArguments(input.arguments);
@@ -52,7 +54,7 @@ void ApplyCommandLine(const StartupInput& input, Settings& settings) {
     first = parsed.open.empty() ? (parsed.plain.empty() ? "" : parsed.plain[0]) : parsed.open;
   SplitName name = SplitPath(first);
   // A name too long for the settings is refused with a message; the remembered one stays.
-  if ((options && !parsed.open.empty()) || name.extension == ".LXF") {
+  if ((options && !parsed.open.empty()) || EqualsIgnoringCase(name.extension, ".lxf")) {
     const std::string directory = Absolute(input.workingDirectory, name.directory);
     if (CheckSettingsName(directory, name.baseName)) {
       settings.datafileName.Set(name.baseName);

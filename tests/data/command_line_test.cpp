@@ -50,13 +50,17 @@ TEST(CommandLine, UsageErrorsAreNamedAndHelpIsStillSeen) {
   for (const Case& c : cases) {
     EXPECT_EQ(ParseProgramArguments(c.words).error, c.error);
   }
-  // Options not ours are kept apart: before Qt has taken out its own they may be Qt's.
-  const ProgramArguments qt = ParseProgramArguments({"-platform", "offscreen", "--x", "--help"});
-  EXPECT_EQ(qt.unknown, (Words{"-platform", "--x"}));
-  EXPECT_EQ(qt.plain, Words{"offscreen"});
+  // The window system's own options are set aside with their values, before it has taken them
+  // out; any other option is unknown, a usage error before a window system is started.
+  const ProgramArguments qt = ParseProgramArguments(
+      {"-platform", "offscreen", "--x", "--style=fusion", "-reverse", "--help", "mylib.lxf"});
+  EXPECT_EQ(qt.toolkit, (Words{"-platform", "offscreen", "--style=fusion", "-reverse"}));
+  EXPECT_EQ(qt.unknown, Words{"--x"});
+  EXPECT_EQ(qt.plain, Words{"mylib.lxf"});
   EXPECT_TRUE(qt.help);
   EXPECT_EQ(qt.error, "");
   EXPECT_FALSE(qt.Valid());
+  EXPECT_EQ(ParseProgramArguments({"-reverse=1"}).unknown, Words{"-reverse=1"});
 }
 
 // The desktop entry starts "litdex --desktop --open %f"; its names are of the directory the

@@ -102,14 +102,18 @@ TEST_F(SettingsFileTest, AMissingDatafileStartsWithoutOneSilently) {
   EXPECT_EQ(settings.datafileDirectory.Get(), "");
 }
 
-TEST_F(SettingsFileTest, AnUpperCaseLxfArgumentNamesTheDatafile) {
+TEST_F(SettingsFileTest, AnLxfArgumentInAnyLetterCaseNamesTheDatafile) {
   testing::WriteDatafile(dir.File("LIT.lxf"), {{"A", "1"}});
   testing::WriteDatafile(dir.File("other.lxf"), {{"X", "1"}, {"Y", "1"}});
+  testing::WriteDatafile(dir.File("mylib.lxf"), {{"M", "1"}, {"N", "1"}, {"O", "1"}});
   StoreNamed(dir.Path(), "other");
   Start({dir.File("LIT.LXF")});
   EXPECT_EQ(settings.datafileName.Get(), "LIT");
   EXPECT_EQ(index.Count(), 1);
-  Start({dir.File("lit.lxf")});  // only ".LXF" counts
+  Start({dir.File("mylib.lxf")});
+  EXPECT_EQ(settings.datafileName.Get(), "mylib");
+  EXPECT_EQ(index.Count(), 3);
+  Start({dir.File("notes.txt")});  // another extension names nothing: the remembered one
   EXPECT_EQ(settings.datafileName.Get(), "other");
   Start({"LIT.LXF"});  // a name without directory is in the working directory
   EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
@@ -155,7 +159,7 @@ TEST_F(SettingsFileTest, OpenAndKeywordsOptionsNameTheFilesToStartWith) {
   EXPECT_EQ(settings.datafileName.Get(), "lit");
   EXPECT_EQ(settings.datafileDirectory.Get(), dir.Path());
   EXPECT_EQ(index.Count(), 1);
-  Start({"--keywords", "/lists/words.kwl", "lit.lxf"});
+  Start({"--keywords", "/lists/words.kwl", "lit.txt"});
   EXPECT_EQ(settings.datafileName.Get(), "OTHER");
   EXPECT_EQ(settings.keywordFileName.Get(), "words");
   EXPECT_EQ(settings.keywordFileDirectory.Get(), "/lists/");

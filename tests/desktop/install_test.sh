@@ -62,6 +62,12 @@ if [ "$gui" = ON ]; then
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/litdex" --version) ||
     problem "litdex --version failed"
   [ "$out" = "litdex 3.64" ] || problem "litdex --version printed: $out"
+  # A usage error is told before any window system is started: exit 2 and the usage hint.
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/litdex" --bogus \
+    > /dev/null 2> "$prefix/usage.err"
+  status=$?
+  [ "$status" = 2 ] || problem "litdex --bogus without a display exited $status"
+  grep -q "unknown option --bogus" "$prefix/usage.err" || problem "litdex --bogus: $(cat "$prefix/usage.err")"
 
   # The first start without arguments and without a settings file copies the installed sample
   # into the user's data directory before the window opens; with a settings file it does not.
