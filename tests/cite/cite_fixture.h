@@ -46,8 +46,8 @@ class ScopedEnv {
 // One record of each type, in this order: article, book, report, communication, other.
 inline std::vector<RecordSpec> RecordsOfEachType() {
   return {
-      {"Smith, J. A.; Brown, K.", "1", "Insulin and the liver", "Diabetes Care, 12(3): 4-7", "",
-       "1995"},
+      {"Smith, J. A.; Brown, K.", "1", "Insulin and the liver", "Diabetes Care, 12(3): 4-7",
+       "DOI: 10.2337/dc95-0004", "1995"},
       {"Adams, Z.", "2", "The big book of cells", "Oxford University Press", "", "1990"},
       {"Clark, R.", "3", "Water quality in rivers", "Environment Agency", "", "2001"},
       {"Dunn, D.; Evans, E.", "4", "Fast sorting", "Proceedings of the Sorting Conference, 45-52",

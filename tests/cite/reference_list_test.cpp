@@ -47,8 +47,8 @@ class PandocTest : public ::testing::Test {
   const ScopedEnv messages_{"LC_MESSAGES", std::nullopt};
 };
 
-// Each style's key parts of every record: names, year, title, container, volume and pages. (The
-// DOI waits for the export to write one.)
+// Each style's key parts of every record: names, year, title, container, volume, pages and the
+// DOI of the article (kept as the abstract's last line).
 TEST_F(PandocTest, EachTypeInTheThreeKindsOfStyle) {
   struct Case {
     std::string style;
@@ -56,7 +56,8 @@ TEST_F(PandocTest, EachTypeInTheThreeKindsOfStyle) {
   };
   const std::vector<Case> cases = {
       {"apa",
-       {"Smith, J. A., & Brown, K. (1995). Insulin and the liver. Diabetes Care, 12(3), 4\u20137.",
+       {"Smith, J. A., & Brown, K. (1995). Insulin and the liver. Diabetes Care, 12(3), 4\u20137. "
+        "https://doi.org/10.2337/dc95-0004",
         "Adams, Z. (1990). The big book of cells. Oxford University Press.",
         "Clark, R. (2001). Water quality in rivers. Environment Agency.",
         "Dunn, D., & Evans, E. (1999). Fast sorting. Proceedings of the Sorting Conference, "
