@@ -1,5 +1,6 @@
 // list, dump, from-tsv and compact: datafiles seen and rewritten from a shell.
 
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -26,6 +27,23 @@ struct NamedDatafile {
 
 void PrintTsvLine(const std::string& line) { std::cout << line << '\n'; }
 
+// Reads the listed records in list order, each handed to `take` while standard output takes what
+// it prints; false after the report of a record that could not be read or a failed close.
+bool EachListedRecord(NamedDatafile& named,
+                      const std::function<void(const IndexEntry&, const LitRecord&)>& take) {
+  if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return false;
+  auto record = std::make_unique<LitRecord>();
+  for (int i = 0; i < named.index.Count() && std::cout; ++i) {
+    ReadRecord(named.datafile.file, named.index.At(i).position, *record);
+    if (CheckIO(72, 63)) {
+      CloseDatafile(named.datafile);
+      return false;
+    }
+    take(named.index.At(i), *record);
+  }
+  return CloseDatafile(named.datafile);
+}
+
 }  // namespace
 
 int RunList(const Arguments& args) {
@@ -44,17 +62,10 @@ int RunList(const Arguments& args) {
   if (!complete && named.index.Count() == 0) return kExitFailed;
   RecordTable table(std::cout, *form, *encoding, false);
   if (table.NeedsRecords() && named.index.Count() > 0) {
-    if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
-    auto record = std::make_unique<LitRecord>();
-    for (int i = 0; i < named.index.Count() && std::cout; ++i) {
-      ReadRecord(named.datafile.file, named.index.At(i).position, *record);
-      if (CheckIO(72, 63)) {
-        CloseDatafile(named.datafile);
-        return kExitFailed;
-      }
-      table.Row("", named.index.At(i), record.get());
-    }
-    if (!CloseDatafile(named.datafile)) return kExitFailed;
+    const bool read = EachListedRecord(named, [&table](const IndexEntry& entry, const LitRecord& r) {
+      table.Row("", entry, &r);
+    });
+    if (!read) return kExitFailed;
   } else {
     for (int i = 0; i < named.index.Count() && std::cout; ++i) {
       table.Row("", named.index.At(i), nullptr);
@@ -156,17 +167,10 @@ int RunFormat(const Arguments& args) {
   if (!LoadDatafile(named.datafile, named.index, progress, DatafileAccess::kReadOnly)) {
     return kExitFailed;
   }
-  if (!OpenDatafile(named.datafile, DatafileAccess::kReadOnly)) return kExitFailed;
-  auto record = std::make_unique<LitRecord>();
-  for (int i = 0; i < named.index.Count() && std::cout; ++i) {
-    ReadRecord(named.datafile.file, named.index.At(i).position, *record);
-    if (CheckIO(72, 63)) {
-      CloseDatafile(named.datafile);
-      return kExitFailed;
-    }
-    std::cout << Encoded(FormatRecord(*record, outputTemplate), *encoding);
-  }
-  return CloseDatafile(named.datafile) ? kExitOk : kExitFailed;
+  const bool read = EachListedRecord(named, [&](const IndexEntry&, const LitRecord& record) {
+    std::cout << Encoded(FormatRecord(record, outputTemplate), *encoding);
+  });
+  return read ? kExitOk : kExitFailed;
 }
 
 int RunCompact(const Arguments& args) {

@@ -60,15 +60,21 @@ void ShowExplanation(int error) {
   MessageBox(explanation + lockedFile, "Explanation", kMbOk | kMbTaskModal);
 }
 
+// Takes the pending error; a report routine (the command line's) gets it whole. Returns the error
+// still to show, 0 when there is none or it was reported.
+int TakeUnreportedError(int messageId, int siteCode) {
+  const int error = io::TakeError();
+  if (error == 0 || !ReportRoutine()) return error;
+  ReportRoutine()(messageId, siteCode, error);
+  return 0;
+}
+
 }  // namespace
 
 bool CheckIO(int messageId, int siteCode) {
-  const int error = io::TakeError();
-  if (error == 0) return false;
-  if (ReportRoutine()) {
-    ReportRoutine()(messageId, siteCode, error);
-    return true;
-  }
+  if (io::PendingError() == 0) return false;
+  const int error = TakeUnreportedError(messageId, siteCode);
+  if (error == 0) return true;
   Beep(0);
   ShowIOError(IOErrorText(messageId, error, siteCode));
   ShowExplanation(error);
@@ -76,13 +82,10 @@ bool CheckIO(int messageId, int siteCode) {
 }
 
 bool CheckIOWithReason(int messageId, int siteCode) {
+  if (io::PendingError() == 0) return false;
   const std::string reason = io::PendingErrorReason();
-  const int error = io::TakeError();
-  if (error == 0) return false;
-  if (ReportRoutine()) {
-    ReportRoutine()(messageId, siteCode, error);
-    return true;
-  }
+  const int error = TakeUnreportedError(messageId, siteCode);
+  if (error == 0) return true;
   Beep(0);
   if (error == io::kLockViolation) {
     // Its explanation is about any file, and names it.
