@@ -62,9 +62,8 @@ int RunList(const Arguments& args) {
   if (!complete && named.index.Count() == 0) return kExitFailed;
   RecordTable table(std::cout, *form, *encoding, false);
   if (table.NeedsRecords() && named.index.Count() > 0) {
-    const bool read = EachListedRecord(named, [&table](const IndexEntry& entry, const LitRecord& r) {
-      table.Row("", entry, &r);
-    });
+    const bool read = EachListedRecord(
+        named, [&table](const IndexEntry& entry, const LitRecord& r) { table.Row("", entry, &r); });
     if (!read) return kExitFailed;
   } else {
     for (int i = 0; i < named.index.Count() && std::cout; ++i) {
