@@ -1,7 +1,6 @@
 #include "cli/record_table.h"
 
-#include <cstdio>
-
+#include "data/json_text.h"
 #include "data/paths.h"
 #include "data/text_codec.h"
 
@@ -19,38 +18,7 @@ std::string StatusWord(int code) {
   return name.empty() ? std::to_string(code) : name;
 }
 
-// A JSON string of a UTF-8 text.
-std::string Quoted(std::string_view utf8) {
-  std::string quoted = "\"";
-  for (char c : utf8) {
-    switch (c) {
-      case '"':
-        quoted += "\\\"";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\r':
-        quoted += "\\r";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-          quoted += code;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
+std::string Quoted(std::string_view utf8) { return JsonString(utf8, CarriageReturns::kKept); }
 
 }  // namespace
 

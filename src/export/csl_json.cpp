@@ -1,42 +1,12 @@
 // CSL JSON, the list of items that citation processors (citeproc, pandoc) and Zotero read.
 
-#include <cstdio>
-
+#include "data/json_text.h"
 #include "export/record_writer.h"
 
 namespace litdex {
 namespace {
 
-std::string Quoted(const std::string& utf8) {
-  std::string out = "\"";
-  for (const char c : utf8) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        break;  // CR LF is one line break
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          out += escape;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
+std::string Quoted(std::string_view utf8) { return JsonString(utf8, CarriageReturns::kDropped); }
 
 class CslJsonWriter : public RecordWriter {
  public:
